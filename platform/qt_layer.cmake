@@ -1,0 +1,1 @@
+# The Qt layer; filled in as its operations are built.
