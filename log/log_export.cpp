@@ -1,0 +1,100 @@
+#include "log/log_export.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "log/log_options.h"
+#include "log/log_pass.h"
+#include "log/log_reader.h"
+#include "log/log_summary.h"
+#include "log/text_stream.h"
+
+namespace {
+
+void WriteHeaderRecord(TTextStream& out, char fd, char rd) {
+  out.Write("Date");
+  out.Put(fd);
+  out.Write("Start Time");
+  out.Put(fd);
+  out.Write("Stop Time");
+  if (LogOptions.IncludeDuration) {
+    out.Put(fd);
+    out.Write("Duration");
+  }
+  out.Put(fd);
+  out.Write("Activity");
+  out.Put(rd);
+}
+
+// The total stands in the duration column, or in the stop-time column when
+// there is none; the label in the activity column.
+void WriteTotalRecord(TTextStream& out, char fd, char rd, const TTotalDuration& total) {
+  out.Put(fd);
+  out.Put(fd);
+  if (LogOptions.IncludeDuration)
+    out.Put(fd);
+  out.Write(FormatHoursMinutes(total.Hours, total.Minutes, 1));
+  out.Put(fd);
+  out.Write("Total Project Duration");
+  out.Put(rd);
+}
+
+}  // namespace
+
+TStoreResult WriteExport(TTextStream& out, const TStepCallback& step) {
+  const char fd = LogOptions.FieldDelimiter;
+  const char rd = LogOptions.RecordDelimiter;
+  const std::uint32_t count = LogOptions.EntryCount;
+
+  TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
+  if (reader.Failed())
+    return reader.GetError();
+
+  if (LogOptions.FieldHeaders)
+    WriteHeaderRecord(out, fd, rd);
+  TTotalDuration total;
+  TLogItem entry{TLogDate(), TLogTime(), TLogTime(), std::string()};
+  for (std::uint32_t i = 1; i <= count; ++i) {
+    if (step)
+      step(i);
+    if (!reader.ReadInto(entry))
+      return DamagedAt(reader, i, count);
+    entry.WriteExportLine(out, fd, rd, LogOptions.RemoveReturns != 0,
+                          LogOptions.IncludeDuration != 0);
+    if (LogOptions.IncludeTotalDuration)
+      AddDuration(total, entry.Duration());
+  }
+  if (LogOptions.IncludeTotalDuration)
+    WriteTotalRecord(out, fd, rd, total);
+  return TStoreResult::Success();
+}
+
+TStoreResult ExportLogFile(const std::string& path, const TStepCallback& step) {
+  using TCode = TStoreResult::TCode;
+  // Written beside the target and moved over it only when complete.
+  const std::string partial = path + ".partial";
+  std::FILE* file = std::fopen(partial.c_str(), "wb");
+  if (!file)
+    return TStoreResult::FromErrno(TCode::OpenFailed, path, errno);
+
+  TTextStream out(file);
+  TStoreResult result = WriteExport(out, step);
+  const bool flushed = out.Flush();
+  const int write_error = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (result.Ok() && !(flushed && closed)) {
+    result = TStoreResult::FromErrno(TCode::WriteFailed, path, flushed ? errno : write_error);
+  }
+
+  std::error_code error;
+  if (result.Ok()) {
+    std::filesystem::rename(partial, path, error);
+    if (error)
+      result = TStoreResult::Failure(TCode::WriteFailed, path, error.message());
+  }
+  if (!result.Ok())
+    std::filesystem::remove(partial, error);
+  return result;
+}

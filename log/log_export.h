@@ -1,0 +1,17 @@
+// The Export command's pass: the open log as a delimited text file.
+#pragma once
+
+#include <string>
+
+#include "log/log_store.h"
+
+class TTextStream;
+
+// Writes the column names, every entry and the total record as the export
+// options of LogOptions say. `step` is called with 1 to N.
+TStoreResult WriteExport(TTextStream& out, const TStepCallback& step = {});
+
+// Exports into the file `path`, replacing it. The file appears only when the
+// whole log was read and written: a failure leaves no partial file behind and
+// an existing file of that name as it was.
+TStoreResult ExportLogFile(const std::string& path, const TStepCallback& step = {});

@@ -1,0 +1,67 @@
+// One activity entry of a log, with every text form the program shows or
+// writes for it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "log/log_date.h"
+#include "log/log_time.h"
+#include "log/streamable.h"
+
+class TTextStream;
+
+struct TDuration {
+  int Hours = 0;    // 0 to 23
+  int Minutes = 0;  // 0 to 59
+};
+
+class TLogItem : public TStreamableBase {
+ public:
+  // Class name and version of the stored record.
+  static constexpr std::string_view kClassName = "TLogItem";
+  static constexpr std::uint32_t kClassVersion = 1;
+  // Longest activity text a record can hold: its length is one byte and 255
+  // marks a missing string.
+  static constexpr std::size_t kMaxStoredText = 254;
+  // Longest activity text shown in a list line before it is cut.
+  static constexpr std::size_t kListTextWidth = 25;
+
+  // Today, now, no text.
+  TLogItem();
+  TLogItem(TLogDate date, TLogTime start, TLogTime stop, std::string activity)
+      : Date(date), StartTime(start), StopTime(stop), Activity(std::move(activity)) {}
+
+  // Timing begins: today, and now less its seconds.
+  void Start();
+
+  std::string DateText() const;
+  static std::string TimeText(TLogTime time);  // "hh:mm AM"
+
+  // Reads "dd/mm/yyyy" into Date (0 when it names no day).
+  void ParseDate(std::string_view text);
+  // Reads "hh:mm AM" or "hh:mm PM" into an instant of today.
+  static TLogTime ParseTime(std::string_view text);
+
+  TDuration Duration() const;
+
+  // The line of the list window.
+  std::string ListLine(bool show_duration) const;
+
+  // The record of the delimited text export.
+  void WriteExportLine(TTextStream& out, char field_delimiter, char record_delimiter,
+                       bool remove_returns, bool include_duration) const;
+
+  // Entries sort by Date, then StartTime, each compared as a whole value.
+  bool operator<(const TLogItem& other) const {
+    return Date < other.Date || (Date == other.Date && StartTime < other.StartTime);
+  }
+
+  TLogDate Date;
+  TLogTime StartTime;
+  TLogTime StopTime;
+  std::string Activity;  // code page 1252; lines separated by CR LF
+};
+
+// "%02d:%02d" and the export's "%01d:%02d" of a duration or a total.
+std::string FormatHoursMinutes(int hours, int minutes, int hour_digits);

@@ -1,0 +1,32 @@
+#include "log/store_result.h"
+
+#include <cstring>
+
+TStoreResult TStoreResult::FromErrno(TCode code, std::string file, int error_number) {
+  return Failure(code, std::move(file), error_number ? std::strerror(error_number) : "");
+}
+
+std::string TStoreResult::Message() const {
+  const std::string reason = Reason.empty() ? "" : " (" + Reason + ")";
+  switch (Code) {
+    case TCode::Ok:
+      return {};
+    case TCode::OpenFailed:
+      return "The file " + FileName + " cannot be opened" + reason + ".";
+    case TCode::ReadFailed:
+      return "The file " + FileName + " cannot be read to its end" + reason + ".";
+    case TCode::WriteFailed:
+      return "The file " + FileName + " cannot be written" + reason + ".";
+    case TCode::NotALog:
+      return "The file " + FileName + " is not an activity log file" + reason + ".";
+    case TCode::Damaged:
+      return "The log file " + FileName + " is damaged" + reason + ".";
+    case TCode::TextTooLong:
+      return "The text is too long to be stored in " + FileName + reason + ".";
+    case TCode::NoMemory:
+      return "There is not enough memory to copy " + FileName + reason + ".";
+    case TCode::TooManyEntries:
+      return "The log file " + FileName + " is full" + reason + ".";
+  }
+  return {};
+}
