@@ -1,0 +1,19 @@
+#include "cli/cli_error.h"
+#include "cli/commands.h"
+#include "cli/open_log.h"
+#include "log/log_options.h"
+#include "log/log_pass.h"
+
+namespace cli {
+
+void RunCheck(const TArguments& args, TCliIo& io) {
+  OpenLog(args.Positional[0]);
+  TSortedLogItems entries;
+  Require(ReadAllEntries(entries));
+  // A parked activity is part of the log too: the window program resumes it.
+  ReadParkedActivity();
+  const std::uint32_t count = LogOptions.EntryCount;
+  io.Out << count << (count == 1 ? " entry" : " entries") << '\n';
+}
+
+}  // namespace cli
