@@ -143,7 +143,8 @@ std::string TLogItem::ListLine(bool show_duration) const {
   if (show_duration) {
     const TDuration d = DurationBetween(start_hour, start_minute, stop_hour, stop_minute);
     line.append(FormatHoursMinutes(d.Hours, d.Minutes, 2));
-    line.append("   | ");
+    line.append("   ");  // the duration's own three blanks
+    line.append(" | ");
   }
   line.append(shown);
   if (cut)

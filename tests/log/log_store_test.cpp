@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "log/log_format.h"
+#include "log/log_options.h"
+#include "log/log_reader.h"
+#include "log/log_store.h"
+#include "tests/support/log_fixture.h"
+
+namespace {
+
+using TCode = TStoreResult::TCode;
+
+class LogStoreTest : public LogFixture {
+ protected:
+  std::vector<TLogItem> ReadAll(const std::string& path, std::uint32_t count) {
+    TLogReader reader(path, LogOptions.FirstEntryPos);
+    std::vector<TLogItem> items;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      auto item = reader.Read();
+      if (!item) {
+        ADD_FAILURE() << "entry " << i + 1 << ": " << reader.GetError().Message();
+        break;
+      }
+      items.push_back(*item);
+    }
+    return items;
+  }
+};
+
+std::string U32(std::uint32_t v) {
+  return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                     static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+}
+
+TEST_F(LogStoreTest, NewLogHasTheDocumentedLayout) {
+  const std::string path = CreateLog("abc.kvo", "Abc", "Jo");
+  EXPECT_EQ(LogOptions.CountPos, 15u);
+  EXPECT_EQ(LogOptions.ListOptionsPos, 44u);
+  EXPECT_EQ(LogOptions.RunningFlagPos, 56u);
+  EXPECT_EQ(LogOptions.FirstEntryPos, 64u);
+  EXPECT_EQ(LogOptions.RunningEntryPos, 64u);
+
+  const std::string expected = std::string(":\0\1\0\0KESTRAVO2\0", 15) + U32(0) + "\3Abc" + "\2Jo" +
+                               ",\n" + U32(0) + U32(1) + U32(1) + U32(1) +  // export
+                               U32(1) + U32(1) + U32(1) +                   // list
+                               U32(0) + U32(0);                             // running
+  const std::string bytes = ReadFileBytes(path);
+  EXPECT_EQ(bytes.size(), 64u);
+  EXPECT_EQ(bytes, expected);
+  EXPECT_EQ(bytes[19], 3);  // the name's length byte
+  EXPECT_EQ(bytes[23], 2);  // the owner's
+}
+
+TEST_F(LogStoreTest, AppendWritesTheRecordAndTheCount) {
+  const std::string path = CreateLog();
+  const TLogItem entry = MakeEntry(2, 3, 1995, 9, 0, 10, 30, "0123456789");
+  ASSERT_TRUE(AppendLogEntry(entry).Ok());
+  EXPECT_EQ(LogOptions.EntryCount, 1u);
+  EXPECT_EQ(LogOptions.RunningEntryPos, 64u + 39u);
+
+  const std::string bytes = ReadFileBytes(path);
+  ASSERT_EQ(bytes.size(), 103u);
+  EXPECT_EQ(bytes.substr(15, 4), U32(1));
+  const std::string record = std::string("\2[\10TLogItem", 11) + U32(1) + U32(entry.Date.Value()) +
+                             U32(entry.StartTime.Value()) + U32(entry.StopTime.Value()) +
+                             "\x0a"
+                             "0123456789]";
+  EXPECT_EQ(bytes.substr(64), record);
+}
+
+TEST_F(LogStoreTest, HeaderReadsBack) {
+  const std::string path = CreateLog("a.kvo", "Project", "Owner");
+  AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 30, "one"), MakeEntry(3, 3, 1995, 9, 0, 9, 30)});
+  LogOptions.FieldDelimiter = ';';
+  LogOptions.IncludeDuration = 0;
+  ASSERT_TRUE(WriteExportOptions().Ok());
+  LogOptions.ShowHeaders = 0;
+  ASSERT_TRUE(WriteListOptions().Ok());
+  const TLogOptions written = LogOptions;
+
+  OpenLog(path);
+  EXPECT_EQ(LogOptions.ProjectName, "Project");
+  EXPECT_EQ(LogOptions.ProjectOwner, "Owner");
+  EXPECT_EQ(LogOptions.EntryCount, 2u);
+  EXPECT_EQ(LogOptions.FieldDelimiter, ';');
+  EXPECT_EQ(LogOptions.IncludeDuration, 0);
+  EXPECT_EQ(LogOptions.ShowHeaders, 0);
+  EXPECT_EQ(LogOptions.DeleteConfirm, 1);
+  EXPECT_EQ(LogOptions.CountPos, written.CountPos);
+  EXPECT_EQ(LogOptions.ListOptionsPos, written.ListOptionsPos);
+  EXPECT_EQ(LogOptions.RunningFlagPos, written.RunningFlagPos);
+  EXPECT_EQ(LogOptions.FirstEntryPos, written.FirstEntryPos);
+  // Never closed: the end of the entries is the end of the file.
+  EXPECT_EQ(LogOptions.RunningEntryPos, written.RunningEntryPos);
+  EXPECT_EQ(ReadAll(path, 2)[0].Activity, "one");
+}
+
+TEST_F(LogStoreTest, ListOptionsChangeOnlyTheirBytesAndTheCount) {
+  const std::string path = CreateLog();
+  const std::string before = ReadFileBytes(path);
+  LogOptions.ShowDuration = 0;
+  LogOptions.DeleteConfirm = 0;
+  LogOptions.EntryCount = 0x01020304;  // shows that the count is written too
+  ASSERT_TRUE(WriteListOptions().Ok());
+  const std::string after = ReadFileBytes(path);
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    const bool count = i >= 15 && i < 19;
+    const bool options = i >= 44 && i < 56;
+    if (!count && !options) {
+      EXPECT_EQ(after[i], before[i]) << "byte " << i;
+    }
+  }
+  EXPECT_EQ(after.substr(15, 4), U32(0x01020304));
+  EXPECT_EQ(after.substr(44, 12), U32(1) + U32(0) + U32(0));
+}
+
+TEST_F(LogStoreTest, CheckLogFileAcceptsOnlyTheIdentification) {
+  const std::string good = Dir.File("good.kvo");
+  WriteFileBytes(good, std::string(":\0\1\0\0KESTRAVO2\0", 15));
+  EXPECT_TRUE(CheckLogFile(good).Ok());
+  EXPECT_TRUE(Boxes.Shown().empty());
+
+  const struct {
+    const char* name;
+    std::string bytes;
+  } bad[] = {{"text.txt", "Date,Start Time,Stop Time\r\nthis is text\r\n"},
+             {"empty.kvo", ""},
+             {"other.kvo", std::string(":\0\1\0\0KESTRAVO3\0", 15)},
+             {"short.kvo", std::string(":\0\1\0\0KESTRAVO2", 14)}};
+  for (const auto& b : bad) {
+    const std::string path = Dir.File(b.name);
+    WriteFileBytes(path, b.bytes);
+    const TStoreResult result = CheckLogFile(path);
+    EXPECT_EQ(result.GetCode(), TCode::NotALog) << b.name;
+    ASSERT_FALSE(Boxes.Shown().empty());
+    EXPECT_EQ(Boxes.Shown().back().Caption, "File Error");
+    EXPECT_EQ(Boxes.Shown().back().Text,
+              "The file " + path +
+                  " has an invalid file identification string, it is not be an activity log file");
+    EXPECT_EQ(Boxes.Shown().back().Type, MB_OK | MB_ICONSTOP);
+  }
+  EXPECT_EQ(CheckLogFile(Dir.File("missing.kvo")).GetCode(), TCode::OpenFailed);
+  EXPECT_EQ(Boxes.Shown().size(), 5u);
+}
+
+TEST_F(LogStoreTest, MissingStringReadsBackEmpty) {
+  const std::string path = CreateLog("a.kvo", "Abc", "Jo");
+  AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "x")});
+  std::string bytes = ReadFileBytes(path);
+  bytes[19] = '\xff';  // the project name becomes a missing string
+  bytes.erase(20, 3);
+  bytes[61 + 27] = '\xff';  // and so does the entry's text
+  bytes.erase(61 + 28, 1);
+  WriteFileBytes(path, bytes);
+
+  LogOptions.FileName = path;
+  ASSERT_TRUE(ReadLogHeader().Ok());
+  EXPECT_EQ(LogOptions.ProjectName, "");
+  EXPECT_EQ(LogOptions.ProjectOwner, "Jo");
+  EXPECT_EQ(LogOptions.FirstEntryPos, 61u);
+  TLogReader reader(path, LogOptions.FirstEntryPos);
+  auto item = reader.Read();
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->Activity, "");
+  EXPECT_EQ(reader.Position(), 61u + 29u);
+}
+
+TEST_F(LogStoreTest, DeleteThenAppendKeepsTheEntryAreaWhole) {
+  const std::string path = CreateLog();
+  AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "first entry text"),
+                 MakeEntry(3, 3, 1995, 9, 0, 10, 0, "second entry text")});
+  // The list window drops the second entry and writes the rest back.
+  std::vector<std::unique_ptr<TLogItem>> kept;
+  kept.push_back(
+      std::make_unique<TLogItem>(MakeEntry(2, 3, 1995, 9, 0, 10, 0, "first entry text")));
+  ASSERT_TRUE(RewriteLogEntries(kept).Ok());
+  LogOptions.EntryCount = 1;
+  ASSERT_TRUE(WriteListOptions().Ok());
+  EXPECT_EQ(LogOptions.RunningEntryPos, 64u + 29u + 16u);
+
+  AppendEntries({MakeEntry(4, 3, 1995, 9, 0, 10, 0, "new")});
+  const auto items = ReadAll(path, 2);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].Activity, "first entry text");
+  EXPECT_EQ(items[1].Activity, "new");
+  EXPECT_EQ(LogOptions.EntryCount, 2u);
+}
+
+TEST_F(LogStoreTest, ParkedActivityIsWrittenOnceBehindTheEntries) {
+  const std::string path = CreateLog();
+  AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "done")});
+  const std::uint32_t end = LogOptions.RunningEntryPos;
+  TLogItem running = MakeEntry(2, 3, 1995, 11, 0, 11, 0, "done");
+  LogOptions.Running = 1;
+  ASSERT_TRUE(SaveRunState(running).Ok());  // close while timing
+  OpenLog(path);
+  EXPECT_EQ(LogOptions.Running, 1);
+  EXPECT_EQ(LogOptions.RunningEntryPos, end);
+  ASSERT_TRUE(SaveRunState(running).Ok());  // close again, still timing
+  const std::string bytes = ReadFileBytes(path);
+  EXPECT_EQ(bytes.size(), end + 29u + 4u);
+
+  OpenLog(path);
+  TLogReader parked(path, LogOptions.RunningEntryPos);
+  auto item = parked.Read();
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->StartTime, running.StartTime);
+  // The next stored entry overwrites the parked one.
+  AppendEntries({MakeEntry(2, 3, 1995, 11, 0, 12, 0, "stopped")});
+  EXPECT_EQ(ReadFileBytes(path).size(), end + 29u + 7u);
+  EXPECT_EQ(ReadAll(path, 2)[1].Activity, "stopped");
+}
+
+TEST_F(LogStoreTest, TooLongTextIsRefusedAndNothingWritten) {
+  const std::string path = CreateLog();
+  const std::string before = ReadFileBytes(path);
+  const TStoreResult result =
+      AppendLogEntry(MakeEntry(2, 3, 1995, 9, 0, 10, 0, std::string(255, 'x')));
+  EXPECT_EQ(result.GetCode(), TCode::TextTooLong);
+  EXPECT_EQ(ReadFileBytes(path), before);
+  EXPECT_EQ(LogOptions.EntryCount, 0u);
+  EXPECT_TRUE(AppendLogEntry(MakeEntry(2, 3, 1995, 9, 0, 10, 0, std::string(254, 'x'))).Ok());
+
+  LogOptions.FileName = Dir.File("long.kvo");
+  LogOptions.ProjectName = std::string(255, 'n');
+  EXPECT_EQ(CreateLogFile().GetCode(), TCode::TextTooLong);
+  EXPECT_FALSE(std::filesystem::exists(LogOptions.FileName));
+}
+
+TEST_F(LogStoreTest, FailedWritesLeaveLogOptionsAsTheyWere) {
+  const std::string path = CreateLog();
+  AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "kept")});
+  const TLogOptions before = LogOptions;
+  // The log's place is taken by a folder: every write fails.
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+
+  const TStoreResult append = AppendLogEntry(MakeEntry(2, 3, 1995, 11, 0, 12, 0));
+  EXPECT_FALSE(append.Ok());
+  EXPECT_EQ(append.File(), path);
+  EXPECT_NE(append.Message().find(path), std::string::npos);
+  EXPECT_EQ(LogOptions.EntryCount, before.EntryCount);
+  EXPECT_EQ(LogOptions.RunningEntryPos, before.RunningEntryPos);
+
+  std::vector<std::unique_ptr<TLogItem>> none;
+  EXPECT_FALSE(RewriteLogEntries(none).Ok());
+  EXPECT_EQ(LogOptions.RunningEntryPos, before.RunningEntryPos);
+  EXPECT_FALSE(WriteListOptions().Ok());
+  EXPECT_FALSE(WriteExportOptions().Ok());
+  EXPECT_FALSE(SaveRunState(TLogItem()).Ok());
+  EXPECT_FALSE(ReadLogHeader().Ok());
+  EXPECT_EQ(LogOptions.ProjectName, before.ProjectName);
+
+  LogOptions.FileName = Dir.File("no-such-folder/new.kvo");
+  EXPECT_EQ(CreateLogFile().GetCode(), TCode::OpenFailed);
+  EXPECT_EQ(LogOptions.FirstEntryPos, before.FirstEntryPos);
+}
+
+TEST_F(LogStoreTest, TruncatedHeaderIsReportedAndChangesNothing) {
+  const std::string path = CreateLog("a.kvo", "Abc", "Jo");
+  const std::string bytes = ReadFileBytes(path);
+  for (std::size_t size : {0u, 5u, 15u, 20u, 40u, 63u}) {
+    WriteFileBytes(path, bytes.substr(0, size));
+    LogOptions.ProjectName = "unchanged";
+    const TStoreResult result = ReadLogHeader();
+    EXPECT_EQ(result.GetCode(), TCode::ReadFailed) << size;
+    EXPECT_EQ(LogOptions.ProjectName, "unchanged");
+  }
+}
+
+TEST_F(LogStoreTest, ReaderStaysFailedAfterADamagedRecord) {
+  const std::string path = CreateLog();
+  AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "a"), MakeEntry(2, 3, 1995, 11, 0, 12, 0, "b"),
+                 MakeEntry(2, 3, 1995, 13, 0, 14, 0, "c")});
+  const struct {
+    std::size_t offset;  // in the second record
+    char byte;
+  } damage[] = {{0, 0}, {0, 1}, {0, 3}, {1, '('}, {2, 7}, {3, 'X'}, {29, '['}};
+  const std::string good = ReadFileBytes(path);
+  for (const auto& d : damage) {
+    std::string bytes = good;
+    bytes[64 + 30 + d.offset] = d.byte;
+    WriteFileBytes(path, bytes);
+    TLogReader reader(path, 64);
+    EXPECT_TRUE(reader.Read());
+    EXPECT_FALSE(reader.Read()) << d.offset;
+    EXPECT_EQ(reader.GetError().GetCode(), TCode::Damaged);
+    EXPECT_FALSE(reader.Read()) << "a failed reader must stay failed";
+    EXPECT_EQ(reader.Position(), 64u + 30u);
+  }
+  WriteFileBytes(path, good.substr(0, good.size() - 1));
+  TLogReader reader(path, 64);
+  EXPECT_TRUE(reader.Read());
+  EXPECT_TRUE(reader.Read());
+  EXPECT_FALSE(reader.Read());
+  EXPECT_NE(reader.GetError().Detail().find("ends"), std::string::npos);
+}
+
+TEST_F(LogStoreTest, CopyIsByteForByteAndReplacesALongerFile) {
+  const std::string path = CreateLog();
+  AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "copied")});
+  const std::string copy = Dir.File("COPY.KVO");
+  WriteFileBytes(copy, std::string(4096, 'z'));
+  ASSERT_TRUE(CopyLogFile(copy).Ok());
+  EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(path));
+  EXPECT_TRUE(CopyLogFile(path).Ok()) << "copying a log onto itself keeps it";
+  EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(path));
+  EXPECT_EQ(CopyLogFile(Dir.File("no-such-folder/x.kvo")).GetCode(), TCode::OpenFailed);
+}
+
+TEST_F(LogStoreTest, FullLogRefusesAnotherEntry) {
+  CreateLog();
+  LogOptions.EntryCount = UINT32_MAX;
+  EXPECT_EQ(AppendLogEntry(MakeEntry(2, 3, 1995, 9, 0, 10, 0)).GetCode(), TCode::TooManyEntries);
+  EXPECT_EQ(LogOptions.EntryCount, UINT32_MAX);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "log/log_date.h"
+#include "log/log_time.h"
+#include "platform/clock.h"
+#include "tests/support/log_fixture.h"
+
+namespace {
+
+TEST(LogDateTest, JulianDayNumbers) {
+  EXPECT_EQ(TLogDate::FromDayMonthYear(1, 1, 1901).Value(), TLogDate::kDay1901);
+  EXPECT_EQ(TLogDate::FromDayMonthYear(1, 1, 2000).Value(), 2451545u);
+  EXPECT_EQ(TLogDate::FromDayMonthYear(5, 3, 95), TLogDate::FromDayMonthYear(5, 3, 1995));
+}
+
+TEST(LogDateTest, ValidityFollowsTheCalendar) {
+  struct Case {
+    int day, month, year;
+    bool valid;
+  };
+  const Case cases[] = {
+      {29, 2, 1996, true},  {29, 2, 2000, true},  {29, 2, 1900, false},
+      {29, 2, 2023, false}, {31, 4, 1995, false}, {30, 4, 1995, true},
+      {0, 5, 1995, false},  {1, 13, 1995, false}, {31, 12, 2037, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TLogDate::FromDayMonthYear(c.day, c.month, c.year).IsValid(), c.valid)
+        << c.day << "/" << c.month << "/" << c.year;
+  }
+}
+
+TEST(LogDateTest, SplitGivesBackTheCalendarDay) {
+  for (std::uint32_t jdn = TLogDate::kDay1901; jdn < TLogDate::kDay1901 + 50000; jdn += 7) {
+    int d, m, y;
+    TLogDate(jdn).Split(d, m, y);
+    ASSERT_EQ(TLogDate::FromDayMonthYear(d, m, y).Value(), jdn);
+  }
+}
+
+TEST(LogTimeTest, RangeStartsIn1901) {
+  TTimeZoneScope zone("UTC0");
+  EXPECT_EQ(TLogTime::FromLocal(1, 1, 1901, 0, 0, 0).Value(), 0u);
+  EXPECT_EQ(TLogTime::FromLocal(1, 1, 1970, 0, 0, 0).Value(), 2177452800u);
+}
+
+// Local hours follow TZ, daylight saving included; a value made and read in
+// one zone gives back its hour and minute.
+TEST(LogTimeTest, LocalTimeAcrossDaylightSavingChange) {
+  struct Case {
+    const char* tz;
+    int day, month, year;  // a day on which the clocks change
+    int utc_offset_before_hours, utc_offset_after_hours;
+  };
+  const Case cases[] = {
+      {"CET-1CEST,M3.5.0,M10.5.0/3", 31, 3, 2024, 1, 2},
+      {"EST5EDT,M3.2.0,M11.1.0", 3, 11, 2024, -4, -5},
+  };
+  for (const Case& c : cases) {
+    TTimeZoneScope zone(c.tz);
+    TClockScope clock(c.day, c.month, c.year, 12, 0, 0);
+    const TLogTime early = TLogTime::FromTimeOfDay(0, 30, 0);
+    const TLogTime late = TLogTime::FromTimeOfDay(4, 15, 0);
+    EXPECT_EQ(early.Hour(), 0) << c.tz;
+    EXPECT_EQ(early.Minute(), 30) << c.tz;
+    EXPECT_EQ(late.Hour(), 4) << c.tz;
+    EXPECT_EQ(late.Minute(), 15) << c.tz;
+    // The wall clocks moved between the two, so the time that passed differs
+    // from what they show by the change of offset.
+    EXPECT_EQ(static_cast<long>(late.Value()) - static_cast<long>(early.Value()),
+              (3 * 3600 + 45 * 60) - (c.utc_offset_after_hours - c.utc_offset_before_hours) * 3600)
+        << c.tz;
+  }
+}
+
+TEST(LogTimeTest, TodayAndNowFollowTheClock) {
+  TTimeZoneScope zone("EST5EDT,M3.2.0,M11.1.0");
+  // 03:30 UTC on 2 March 1995 is still 1 March in New York.
+  SetClock([] { return TLogTime::FromLocal(1, 3, 1995, 22, 30, 0).ToUnix(); });
+  EXPECT_EQ(TLogDate::Today(), TLogDate::FromDayMonthYear(1, 3, 1995));
+  EXPECT_EQ(TLogTime::Now().Hour(), 22);
+  SetClock({});
+}
+
+}  // namespace
