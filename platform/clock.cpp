@@ -14,8 +14,11 @@ TClockSource& Source() {
 
 std::int64_t ClockNow() {
   const TClockSource& source = Source();
-  if (source) return source();
+  if (source)
+    return source();
   return static_cast<std::int64_t>(std::time(nullptr));
 }
 
-TClockSource SetClock(TClockSource source) { return std::exchange(Source(), std::move(source)); }
+TClockSource SetClock(TClockSource source) {
+  return std::exchange(Source(), std::move(source));
+}

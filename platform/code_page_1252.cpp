@@ -46,10 +46,12 @@ std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t& pos) {
   } else {
     return std::nullopt;
   }
-  if (pos + extra >= s.size()) return std::nullopt;
+  if (pos + extra >= s.size())
+    return std::nullopt;
   for (int i = 1; i <= extra; ++i) {
     const auto c = static_cast<unsigned char>(s[pos + i]);
-    if ((c & 0xC0) != 0x80) return std::nullopt;
+    if ((c & 0xC0) != 0x80)
+      return std::nullopt;
     cp = (cp << 6) | (c & 0x3F);
   }
   static constexpr char32_t kSmallest[4] = {0, 0x80, 0x800, 0x10000};
@@ -63,14 +65,17 @@ std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t& pos) {
 }  // namespace
 
 char32_t Cp1252ToCodePoint(unsigned char byte) {
-  if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
+  if (byte >= 0x80 && byte < 0xA0)
+    return kHighControls[byte - 0x80];
   return byte;
 }
 
 std::optional<unsigned char> CodePointToCp1252(char32_t cp) {
-  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+    return static_cast<unsigned char>(cp);
   for (int i = 0; i < 32; ++i) {
-    if (kHighControls[i] == cp) return static_cast<unsigned char>(0x80 + i);
+    if (kHighControls[i] == cp)
+      return static_cast<unsigned char>(0x80 + i);
   }
   return std::nullopt;
 }
@@ -78,7 +83,8 @@ std::optional<unsigned char> CodePointToCp1252(char32_t cp) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char c : bytes) AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+  for (char c : bytes)
+    AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
   return out;
 }
 

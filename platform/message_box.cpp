@@ -30,7 +30,8 @@ int DefaultMessageBoxAnswer(unsigned type) {
 
 int MessageBox(HWND owner, std::string_view text, std::string_view caption, unsigned type) {
   TMessageBoxHandler& handler = Handler();
-  if (!handler) return PrintToStandardError(owner, text, caption, type);
+  if (!handler)
+    return PrintToStandardError(owner, text, caption, type);
   return handler(owner, text, caption, type);
 }
 
