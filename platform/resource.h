@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,8 +52,8 @@ struct TMenuItemTemplate {
   std::string Text;  // with "&" mnemonics and "\t" before the key name
   int Id = 0;        // 0 for separators and popups
   bool Separator = false;
-  bool RightJustify = false;               // a popup placed at the right end of the bar
-  std::vector<TMenuItemTemplate> Items;    // non-empty for a popup
+  bool RightJustify = false;             // a popup placed at the right end of the bar
+  std::vector<TMenuItemTemplate> Items;  // non-empty for a popup
   bool IsPopup() const { return !Items.empty(); }
 };
 
@@ -85,6 +86,8 @@ struct TVersionInfo {
   std::vector<TStringTable> StringTables;
   std::vector<std::uint32_t> Translations;  // language in the low, code page in the high 16 bits
   bool HasTranslationTable = false;
+  std::uint32_t FileFlagsMask = 0, FileFlags = 0;
+  std::uint32_t FileOS = 0, FileType = 0, FileSubtype = 0;  // VOS_, VFT_ and VFT2_ values
 };
 const TVersionInfo* FindVersionInfo();
 
@@ -100,4 +103,7 @@ struct TResourceParseResult {
   std::optional<TResourceScript> Script;
   std::string Error;  // "line N: what is wrong", when Script is empty
 };
-TResourceParseResult ParseResourceScript(std::string_view text);
+// Supplies the text of a file the script includes, or nothing when there is none.
+using TIncludeResolver = std::function<std::optional<std::string>(std::string_view name)>;
+TResourceParseResult ParseResourceScript(std::string_view text,
+                                         const TIncludeResolver& resolveInclude = {});

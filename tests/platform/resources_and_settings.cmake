@@ -1,0 +1,13 @@
+# Tests of the platform's data parts: resources, settings file, picture masks,
+# paths, version queries (Qt-free), and the help window (Qt).
+# Included from tests/platform/CMakeLists.txt; GTest and GoogleTest are found there.
+set(KESTRAVO_DATA_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+add_executable(platform_data_tests
+  ${KESTRAVO_DATA_TEST_DIR}/image_resource_test.cpp
+  ${KESTRAVO_DATA_TEST_DIR}/resource_parser_test.cpp
+  ${KESTRAVO_DATA_TEST_DIR}/resource_script_test.cpp
+)
+target_link_libraries(platform_data_tests PRIVATE kestravo_platform_core kestravo_res
+                      GTest::gtest_main)
+gtest_discover_tests(platform_data_tests DISCOVERY_MODE PRE_TEST)
