@@ -5,6 +5,7 @@ set(KESTRAVO_DATA_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_executable(platform_data_tests
   ${KESTRAVO_DATA_TEST_DIR}/image_resource_test.cpp
+  ${KESTRAVO_DATA_TEST_DIR}/picture_validator_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/private_profile_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/resource_parser_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/resource_script_test.cpp
