@@ -5,6 +5,8 @@ set(KESTRAVO_DATA_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_executable(platform_data_tests
   ${KESTRAVO_DATA_TEST_DIR}/image_resource_test.cpp
+  ${KESTRAVO_DATA_TEST_DIR}/module_file_test.cpp
+  ${KESTRAVO_DATA_TEST_DIR}/path_split_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/picture_validator_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/private_profile_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/resource_parser_test.cpp
