@@ -3,6 +3,7 @@
 #include "cli/log_text.h"
 #include "cli/open_log.h"
 #include "log/log_options.h"
+#include "log/log_pass.h"
 #include "log/log_reader.h"
 
 namespace cli {
@@ -19,13 +20,8 @@ void RunList(const TArguments& args, TCliIo& io) {
   TLogItem entry{TLogDate(), TLogTime(), TLogTime(), std::string()};
   std::string lines;
   for (std::uint32_t i = 1; i <= count; ++i) {
-    if (!reader.ReadInto(entry)) {
-      const TStoreResult& error = reader.GetError();
-      if (error.GetCode() != TStoreResult::TCode::Damaged)
-        Fail(error.Message());
-      Fail("The log file " + error.File() + " is damaged (entry " + std::to_string(i) + " of " +
-           std::to_string(count) + " cannot be read: " + error.Detail() + ").");
-    }
+    if (!reader.ReadInto(entry))
+      Require(DamagedAt(reader, i, count));
     lines += ToTerminalText(entry.ListLine(show_duration));
     lines += '\n';
   }

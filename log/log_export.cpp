@@ -61,10 +61,10 @@ TStoreResult WriteExport(TTextStream& out, const TStepCallback& step) {
       step(i);
     if (!reader.ReadInto(entry))
       return DamagedAt(reader, i, count);
-    entry.WriteExportLine(out, fd, rd, LogOptions.RemoveReturns != 0,
-                          LogOptions.IncludeDuration != 0);
+    const TDuration duration = entry.WriteExportLine(out, fd, rd, LogOptions.RemoveReturns != 0,
+                                                     LogOptions.IncludeDuration != 0);
     if (LogOptions.IncludeTotalDuration)
-      AddDuration(total, entry.Duration());
+      AddDuration(total, duration);
   }
   if (LogOptions.IncludeTotalDuration)
     WriteTotalRecord(out, fd, rd, total);

@@ -152,8 +152,8 @@ std::string TLogItem::ListLine(bool show_duration) const {
   return line;
 }
 
-void TLogItem::WriteExportLine(TTextStream& out, char field_delimiter, char record_delimiter,
-                               bool remove_returns, bool include_duration) const {
+TDuration TLogItem::WriteExportLine(TTextStream& out, char field_delimiter, char record_delimiter,
+                                    bool remove_returns, bool include_duration) const {
   int start_hour, start_minute, stop_hour, stop_minute;
   StartTime.LocalHourMinute(start_hour, start_minute);
   StopTime.LocalHourMinute(stop_hour, stop_minute);
@@ -165,10 +165,12 @@ void TLogItem::WriteExportLine(TTextStream& out, char field_delimiter, char reco
   AppendTimeText(record, start_hour, start_minute);
   record.push_back(field_delimiter);
   AppendTimeText(record, stop_hour, stop_minute);
+  const TDuration duration = DurationBetween(start_hour, start_minute, stop_hour, stop_minute);
   if (include_duration) {
-    const TDuration d = DurationBetween(start_hour, start_minute, stop_hour, stop_minute);
     record.push_back(field_delimiter);
-    record.append(FormatHoursMinutes(d.Hours, d.Minutes, 1));
+    AppendPadded(record, duration.Hours, 1);
+    record.push_back(':');
+    AppendPadded(record, duration.Minutes, 2);
   }
   record.push_back(field_delimiter);
   if (remove_returns) {
@@ -185,4 +187,5 @@ void TLogItem::WriteExportLine(TTextStream& out, char field_delimiter, char reco
   }
   record.push_back(record_delimiter);
   out.Write(record);
+  return duration;
 }

@@ -48,9 +48,10 @@ class TLogItem : public TStreamableBase {
   // The line of the list window.
   std::string ListLine(bool show_duration) const;
 
-  // The record of the delimited text export.
-  void WriteExportLine(TTextStream& out, char field_delimiter, char record_delimiter,
-                       bool remove_returns, bool include_duration) const;
+  // The record of the delimited text export. Gives back the entry's duration,
+  // which the export adds to its total.
+  TDuration WriteExportLine(TTextStream& out, char field_delimiter, char record_delimiter,
+                            bool remove_returns, bool include_duration) const;
 
   // Entries sort by Date, then StartTime, each compared as a whole value.
   bool operator<(const TLogItem& other) const {

@@ -17,8 +17,9 @@ namespace {
 
 using TCode = TStoreResult::TCode;
 
-constexpr const char* kFileErrorText =
-    "The file %s has an invalid file identification string, it is not be an activity log file";
+// The message after the file's path.
+constexpr const char* kFileErrorAfter =
+    " has an invalid file identification string, it is not be an activity log file";
 
 bool Fits(std::string_view text) {
   return text.size() <= TLogItem::kMaxStoredText;
@@ -182,9 +183,7 @@ TStoreResult CheckLogFile(const std::string& path) {
     }
   }
   if (!result.Ok()) {
-    std::string text = kFileErrorText;
-    text.replace(text.find("%s"), 2, path);
-    MessageBox(nullptr, text, "File Error", MB_OK | MB_ICONSTOP);
+    MessageBox(nullptr, "The file " + path + kFileErrorAfter, "File Error", MB_OK | MB_ICONSTOP);
   }
   return result;
 }

@@ -22,8 +22,14 @@ class TTextStream {
       Flush();
   }
   void Write(std::string_view text) {
-    for (char c : text)
-      Put(c);
+    for (std::size_t line_feed; (line_feed = text.find('\n')) != std::string_view::npos;) {
+      Buffer.append(text.data(), line_feed);
+      Buffer.append("\r\n");
+      text.remove_prefix(line_feed + 1);
+    }
+    Buffer.append(text);
+    if (File && Buffer.size() >= kFlushSize)
+      Flush();
   }
 
   // Hands the buffered bytes to the file; false once a write has failed.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "log/log_date.h"
+#include "log/local_time.h"
 #include "log/log_time.h"
 #include "platform/clock.h"
 #include "tests/support/log_fixture.h"
@@ -79,6 +80,27 @@ TEST(LogTimeTest, TodayAndNowFollowTheClock) {
   EXPECT_EQ(TLogDate::Today(), TLogDate::FromDayMonthYear(1, 3, 1995));
   EXPECT_EQ(TLogTime::Now().Hour(), 22);
   SetClock({});
+}
+
+}  // namespace
+
+namespace {
+
+// Hours and minutes come from a cached offset per day; they must agree with
+// the C library's local time at every instant, around the changes too.
+TEST(LocalTimeTest, CachedHourAndMinuteMatchTheCLibrary) {
+  for (const char* tz : {"CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0", "UTC0",
+                         "<+0530>-5:30", "<-0930>9:30"}) {
+    TTimeZoneScope zone(tz);
+    const std::int64_t from = TLogTime::FromLocal(1, 1, 2024, 0, 0, 0).ToUnix();
+    for (std::int64_t t = from; t < from + 2 * 366 * 86400; t += 1777) {
+      int hour, minute;
+      local_time::HourMinute(t, hour, minute);
+      const std::tm local = local_time::FromUnix(t);
+      ASSERT_EQ(hour, local.tm_hour) << tz << " at " << t;
+      ASSERT_EQ(minute, local.tm_min) << tz << " at " << t;
+    }
+  }
 }
 
 }  // namespace
