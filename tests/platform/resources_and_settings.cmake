@@ -4,6 +4,7 @@
 set(KESTRAVO_DATA_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_executable(platform_data_tests
+  ${KESTRAVO_DATA_TEST_DIR}/help_file_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/image_resource_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/module_file_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/path_split_test.cpp
@@ -16,3 +17,15 @@ add_executable(platform_data_tests
 target_link_libraries(platform_data_tests PRIVATE kestravo_platform_core kestravo_res
                       GTest::gtest_main)
 gtest_discover_tests(platform_data_tests DISCOVERY_MODE PRE_TEST)
+
+# WinHelp and the help window, on Qt's offscreen platform.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+add_executable(platform_help_tests
+  ${KESTRAVO_DATA_TEST_DIR}/qt_test_main.cpp
+  ${KESTRAVO_DATA_TEST_DIR}/win_help_test.cpp
+)
+target_link_libraries(platform_help_tests PRIVATE kestravo_platform GTest::gtest)
+gtest_discover_tests(platform_help_tests
+  DISCOVERY_MODE PRE_TEST
+  PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+)
