@@ -6,16 +6,32 @@ add_library(kestravo_platform STATIC
   accelerator_keys.cpp
   application.cpp
   bitmap.cpp
+  button.cpp
+  check_box.cpp
+  control.cpp
+  control_text.cpp
+  control_widgets.cpp
   dc.cpp
+  dialog.cpp
+  dialog_controls.cpp
+  dialog_driver.cpp
+  dialog_units.cpp
+  edit.cpp
   font_mapping.cpp
   frame_window.cpp
+  gauge.cpp
+  list_box.cpp
   menu_bar.cpp
+  message_beep.cpp
   message_box_qt.cpp
+  open_save_dialog.cpp
+  static.cpp
   sys_color.cpp
   system_metrics.cpp
   window.cpp
   window_bridge.cpp
   window_message.cpp
+  window_picture.cpp
 )
 target_link_libraries(kestravo_platform PUBLIC kestravo_platform_core Qt6::Widgets)
 set_target_properties(kestravo_platform PROPERTIES AUTOMOC OFF)

@@ -14,6 +14,7 @@
 #include "platform/code_page_1252.h"
 #include "platform/command_enabler.h"
 #include "platform/dc.h"
+#include "platform/font_mapping.h"
 #include "platform/image_resource.h"
 #include "platform/window_bridge.h"
 #include "platform/window_dispatch.h"
@@ -129,8 +130,8 @@ void TWindow::AttachWidget(QWidget* widget, bool owned) {
 
 void TWindow::ApplyAttributes() {
   QWidget* widget = GetHandle();
+  ShowCaption();
   if (widget->isWindow()) {
-    widget->setWindowTitle(QString::fromStdString(Cp1252ToUtf8(Title)));
     const QMargins frame = NominalFrameMargins(Attr.Style);
     if (Attr.X != CW_USEDEFAULT && Attr.Y != CW_USEDEFAULT)
       widget->move(Attr.X, Attr.Y);
@@ -276,9 +277,27 @@ void TWindow::SetFocus() {
 
 void TWindow::SetCaption(std::string_view text) {
   Title = std::string(text);
-  if (IsWindow() && GetHandle()->isWindow()) {
+  if (IsWindow())
+    ShowCaption();
+}
+
+void TWindow::ShowCaption() {
+  if (GetHandle()->isWindow()) {
     GetHandle()->setWindowTitle(QString::fromStdString(Cp1252ToUtf8(Title)));
   }
+}
+
+void TWindow::SetWindowFont(const TFont& font, bool redraw) {
+  QWidget* widget = GetHandle();
+  if (!widget)
+    return;
+  widget->setFont(ResolveFont(font));
+  if (redraw)
+    widget->update();
+}
+
+QWidget* TWindow::GetDlgItemHandle(int) const {
+  return nullptr;
 }
 
 void TWindow::Invalidate(bool) {

@@ -22,6 +22,7 @@
 class QWidget;
 class TApplication;
 class TCommandEnabler;
+class TFont;
 class TModule;
 
 // ShowWindow commands.
@@ -75,6 +76,8 @@ class TWindow {
 
   void SetCaption(std::string_view text);
   const std::string& GetCaption() const { return Title; }
+  // The font of the window's text, redrawn at once when asked.
+  void SetWindowFont(const TFont& font, bool redraw);
 
   // Marks the window for repainting; a WM_PAINT sent to it paints it at once.
   void Invalidate(bool erase = true);
@@ -96,6 +99,8 @@ class TWindow {
   TWindow* GetParent() const { return Parent; }
   int GetId() const { return Attr.Id; }
   TWindow* ChildWithId(int id) const;
+  // The widget of the control with that id in a dialog's template, or null.
+  virtual QWidget* GetDlgItemHandle(int id) const;
   // The child window objects, in the order of construction.
   const std::vector<TWindow*>& GetChildren() const { return Children; }
 
@@ -129,6 +134,8 @@ class TWindow {
   virtual QWidget* CreateWidget(QWidget* parentWidget);
   // Applies the attributes to a new widget (caption, geometry).
   virtual void ApplyAttributes();
+  // Shows the caption: the title of a top-level window, the text of a control.
+  virtual void ShowCaption();
   // Takes over the widget; an adopted widget belongs to someone else.
   void AttachWidget(QWidget* widget, bool owned);
   void CreateChildren();

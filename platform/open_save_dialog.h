@@ -1,0 +1,65 @@
+// The standard open and save dialogs, with the Win32 flags.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TWindow;
+
+inline constexpr std::uint32_t OFN_OVERWRITEPROMPT = 0x00000002;
+inline constexpr std::uint32_t OFN_HIDEREADONLY = 0x00000004;
+inline constexpr std::uint32_t OFN_PATHMUSTEXIST = 0x00000800;
+inline constexpr std::uint32_t OFN_FILEMUSTEXIST = 0x00001000;
+inline constexpr std::uint32_t OFN_EXPLORER = 0x00080000;
+
+class TOpenSaveDialog {
+ public:
+  struct TData {
+    // filter: "description|pattern|" pairs, each ended by a bar (code page
+    // 1252); several patterns of one pair are separated by ";".
+    // defExt: appended, after a dot, to a chosen name without an extension.
+    TData(std::uint32_t flags = 0, std::string_view filter = {}, std::string_view initialDir = {},
+          std::string_view defExt = {});
+
+    std::uint32_t Flags;
+    std::string Filter;
+    std::string FileName;    // the name proposed, then the path chosen (native)
+    std::string InitialDir;  // empty: the current directory
+    std::string DefExt;
+  };
+
+  TOpenSaveDialog(TWindow* parent, TData& data) : Parent(parent), Data(data) {}
+  virtual ~TOpenSaveDialog() = default;
+
+  // IDOK with Data.FileName the chosen path, or IDCANCEL.
+  int Execute();
+
+ protected:
+  virtual bool IsSave() const = 0;
+
+ private:
+  TWindow* Parent;
+  TData& Data;
+};
+
+class TFileOpenDialog : public TOpenSaveDialog {
+ public:
+  using TOpenSaveDialog::TOpenSaveDialog;
+
+ protected:
+  bool IsSave() const override { return false; }
+};
+
+class TFileSaveDialog : public TOpenSaveDialog {
+ public:
+  using TOpenSaveDialog::TOpenSaveDialog;
+
+ protected:
+  bool IsSave() const override { return true; }
+};
+
+// A typed name completed as the dialog completes it: made absolute from the
+// directory, and given ".defExt" when its file name has no extension.
+std::string CompleteFileName(std::string_view typed, std::string_view directory,
+                             std::string_view defExt);
