@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "log/fixed_field.h"
 #include "log/log_item.h"
 #include "log/log_store.h"
 
@@ -26,14 +27,6 @@ struct TLogSummary {
   char TotalTime[25];
 };
 static_assert(sizeof(TLogSummary) == 250);
-
-// Copies `text` into a fixed field, cut to fit with its terminating zero.
-template <std::size_t N>
-void CopyToField(char (&field)[N], std::string_view text) {
-  const std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
-  text.copy(field, n);
-  field[n] = '\0';
-}
 
 struct TSummaryResult {
   TStoreResult Status;

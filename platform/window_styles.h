@@ -49,6 +49,7 @@ inline constexpr std::uint32_t SS_LEFT = 0x0000;
 inline constexpr std::uint32_t SS_CENTER = 0x0001;
 inline constexpr std::uint32_t SS_RIGHT = 0x0002;
 inline constexpr std::uint32_t SS_ICON = 0x0003;
+inline constexpr std::uint32_t SS_NOPREFIX = 0x0080;  // an "&" is shown as it is
 
 // List box styles.
 inline constexpr std::uint32_t LBS_NOTIFY = 0x0001;

@@ -1,0 +1,74 @@
+#include "ui/gauge_window.h"
+
+#include "platform/dc.h"
+#include "platform/gauge.h"
+#include "platform/system_metrics.h"
+
+namespace {
+
+constexpr int kGaugeId = 208;
+
+}  // namespace
+
+TGaugeWindow::TGaugeWindow(TWindow* parent, std::string_view caption, int maximum)
+    : TFrameWindow(parent, caption),
+      BackgroundBrush(std::make_unique<TBrush>(GetSysColor(COLOR_BTNFACE))),
+      Maximum(maximum) {
+  Attr.Style = WS_VISIBLE | WS_CAPTION;
+  Attr.W = kWidth;
+  Attr.H = kHeight;
+  // 74 rather than the height: the window sits a little below the centre.
+  Attr.X = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
+  Attr.Y = (GetSystemMetrics(SM_CYSCREEN) - 74) / 2;
+  Gauge = new TGauge(this, "Activity %d%", kGaugeId, 20, 20, 240, 34, true,
+                     2 * GetSystemMetrics(SM_CXBORDER));
+}
+
+TGaugeWindow::~TGaugeWindow() = default;
+
+const TResponseTable& TGaugeWindow::GetResponseTable() const {
+  static const TResponseTable table(&TFrameWindow::GetResponseTable(),
+                                    {
+                                        EV_WM_ERASEBKGND(&TGaugeWindow::EvEraseBkgnd),
+                                        EV_WM_CTLCOLOR(&TGaugeWindow::EvCtlColor),
+                                        EV_WM_SYSCOLORCHANGE(&TGaugeWindow::EvSysColorChange),
+                                    });
+  return table;
+}
+
+void TGaugeWindow::SetupWindow() {
+  TFrameWindow::SetupWindow();
+  Gauge->SetRange(0, Maximum);
+  SetGaugeValue(0);
+}
+
+void TGaugeWindow::SetGaugeValue(int value) {
+  Gauge->SetValue(value);
+  // No message loop runs during a pass: the gauge paints itself now.
+  Gauge->SendMessage(WM_PAINT);
+}
+
+// A raised bevel, two pixels wide, around the client area; the colours are
+// read at every paint.
+bool TGaugeWindow::EvEraseBkgnd(HDC dc) {
+  const TRect client = GetClientRect();
+  const int w = client.Width();
+  const int h = client.Height();
+  dc->FillRect(client, TBrush(GetSysColor(COLOR_BTNFACE)));
+  const TBrush highlight(GetSysColor(COLOR_BTNHIGHLIGHT));
+  dc->FillRect(TRect(0, 0, w, 2), highlight);
+  dc->FillRect(TRect(0, 2, 2, h), highlight);
+  const TBrush shadow(GetSysColor(COLOR_BTNSHADOW));
+  dc->FillRect(TRect(1, h - 2, w, h), shadow);
+  dc->FillRect(TRect(w - 2, 1, w, h - 2), shadow);
+  return true;
+}
+
+HBRUSH TGaugeWindow::EvCtlColor(HDC dc, HWND, unsigned) {
+  dc->SetBkColor(GetSysColor(COLOR_BTNFACE));
+  return BackgroundBrush.get();
+}
+
+void TGaugeWindow::EvSysColorChange() {
+  BackgroundBrush = std::make_unique<TBrush>(GetSysColor(COLOR_BTNFACE));
+}

@@ -1,0 +1,40 @@
+// The progress window of a pass over all entries of a log: a captioned box
+// with a bar that counts the entries handled. It takes no input and cannot
+// cancel the pass.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/color.h"
+#include "platform/frame_window.h"
+
+class TGauge;
+
+class TGaugeWindow : public TFrameWindow {
+ public:
+  static constexpr int kWidth = 280;
+  static constexpr int kHeight = 94;
+
+  // `parent` owns the window; `maximum` is the number of entries of the pass.
+  TGaugeWindow(TWindow* parent, std::string_view caption, int maximum);
+  ~TGaugeWindow() override;
+
+  // Shows `value` (clamped into 0 to the maximum) at once, without a message
+  // loop; an unchanged value repaints nothing.
+  void SetGaugeValue(int value);
+  const TGauge& GetGauge() const { return *Gauge; }
+
+ protected:
+  void SetupWindow() override;
+  const TResponseTable& GetResponseTable() const override;
+
+ private:
+  bool EvEraseBkgnd(HDC dc);
+  HBRUSH EvCtlColor(HDC dc, HWND child, unsigned ctlType);
+  void EvSysColorChange();
+
+  TGauge* Gauge;  // a child window, deleted with this one
+  std::unique_ptr<TBrush> BackgroundBrush;
+  int Maximum;
+};

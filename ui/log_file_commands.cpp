@@ -1,0 +1,124 @@
+// The File menu's commands that decide which log is open: New, Open, Save As
+// and Close.
+#include <filesystem>
+#include <system_error>
+
+#include "app/settings.h"
+#include "log/log_options.h"
+#include "log/log_store.h"
+#include "platform/message_box.h"
+#include "platform/open_save_dialog.h"
+#include "platform/resource.h"
+#include "res/resource_ids.h"
+#include "ui/main_window.h"
+#include "ui/new_dialog.h"
+#include "ui/store_error_box.h"
+
+namespace {
+
+constexpr std::uint32_t kLogDialogFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER;
+
+// Both start in the current directory.
+TOpenSaveDialog::TData LogFileDialogData(std::uint32_t flags) {
+  return TOpenSaveDialog::TData(flags, LoadResourceString(IDS_LOG_FILE_FILTER).value_or(""), {},
+                                "kvo");
+}
+
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+// Runs the save dialog until the user names a file that does not exist or
+// agrees to replace it, since replacing a log destroys it. Empty on Cancel.
+std::string AskForNewFile(TWindow* parent, std::string_view caption) {
+  for (;;) {
+    TOpenSaveDialog::TData data = LogFileDialogData(kLogDialogFlags);
+    if (TFileSaveDialog(parent, data).Execute() != IDOK)
+      return {};
+    if (!Exists(data.FileName))
+      return data.FileName;
+    const int answer = MessageBox(
+        parent, "The file " + data.FileName + " already exists. Do you want to replace it?",
+        caption, MB_YESNO | MB_ICONQUESTION);
+    if (answer == IDYES)
+      return data.FileName;
+  }
+}
+
+}  // namespace
+
+void TMainWindow::NewLog() {
+  NewLogTransfer names{};
+  if (TNewDialog(this, names).Execute() != IDOK)
+    return;
+  const std::string path = AskForNewFile(this, "New Activity Log");
+  if (LogOptions.HaveFile && !CloseLog())
+    return;
+  if (path.empty()) {
+    LogOptions.FileName.clear();
+    return;
+  }
+
+  LogOptions.FileName = path;
+  LogOptions.ProjectName = names.ProjectName;
+  LogOptions.ProjectOwner = names.ProjectOwner;
+  LogOptions.SetNewLogDefaults();
+  LogOptions.RunningEntryPos = 0;
+  LogOptions.EntryCount = 0;
+  if (!ReportStoreResult(this, CreateLogFile())) {
+    LogOptions.FileName.clear();
+    return;
+  }
+  SetCaption(LogOptions.ProjectName);
+  LogOptions.HaveFile = 1;
+}
+
+void TMainWindow::OpenLog() {
+  TOpenSaveDialog::TData data = LogFileDialogData(kLogDialogFlags | OFN_FILEMUSTEXIST);
+  if (TFileOpenDialog(this, data).Execute() != IDOK)
+    return;
+  const std::string path = data.FileName;
+  if (!CheckLogFile(path).Ok())
+    return;
+
+  // A header that cannot be read leaves the open log open.
+  {
+    const TLogOptions open_log = LogOptions;
+    LogOptions.FileName = path;
+    const TStoreResult header = ReadLogHeader();
+    LogOptions = open_log;
+    if (!ReportStoreResult(this, header))
+      return;
+  }
+  if (LogOptions.HaveFile && !CloseLog())
+    return;
+  // Read again after the close, which may have written this very file.
+  LoadLog(path);
+}
+
+void TMainWindow::SaveLogAs() {
+  const std::string path = AskForNewFile(this, "Save As");
+  if (path.empty())
+    return;
+  SetCursor(nullptr, IDC_WAIT);
+  const TStoreResult copy = CopyLogFile(path);
+  SetCursor(nullptr, IDC_ARROW);
+  // The copy has shown its own box when it could not be buffered.
+  if (copy.GetCode() != TStoreResult::TCode::NoMemory && !ReportStoreResult(this, copy))
+    return;
+  if (!copy.Ok())
+    return;
+  LogOptions.FileName = path;
+}
+
+bool TMainWindow::CloseLog() {
+  if (LogOptions.HaveFile && !SaveLogState())
+    return false;
+  WriteSettings(Attr.X, Attr.Y);
+  LogOptions.Running = 0;
+  LogOptions.HaveFile = 0;
+  SetButtonText("Start Activity");
+  SetCaption("Activity Log");
+  return true;
+}

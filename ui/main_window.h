@@ -1,0 +1,71 @@
+// The main window: the big Start/Stop button under the menu bar. It times the
+// current activity, carries the program's menu and accelerators, and decides
+// which log is open.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "log/log_item.h"
+#include "platform/frame_window.h"
+
+class TBitmap;
+class TButton;
+class TCommandEnabler;
+
+class TMainWindow : public TFrameWindow {
+ public:
+  TMainWindow();
+  ~TMainWindow() override;
+
+  // Timing.
+  void StartActivity();
+  void StopActivity();
+  void ToggleActivity();
+  // Resumes the activity parked in the log just opened.
+  void ResumeStoredActivity();
+
+  // The file commands.
+  void NewLog();
+  void OpenLog();
+  void SaveLogAs();
+  // False when the user chose to keep the log open after its running state
+  // could not be saved.
+  bool CloseLog();
+
+  bool CanClose() override;
+
+  const TLogItem& GetCurrentActivity() const { return CurrentActivity; }
+  // The list window while it is open; not owned.
+  TWindow* GetListWindow() const { return ListWindow; }
+
+ protected:
+  void SetupWindow() override;
+  const TResponseTable& GetResponseTable() const override;
+
+ private:
+  // Stores a finished entry and tells the list window; false, with the
+  // failure shown, when the log could not be written.
+  bool StoreEntry(const TLogItem& entry);
+  // Parks a running activity and records the state in the log before it is
+  // closed; false when that failed and the user keeps the log open.
+  bool SaveLogState();
+  // Reads the header of the log at `path` and shows its state; false, with
+  // the failure shown, when it cannot be read.
+  bool LoadLog(const std::string& path);
+  void ReopenLastLog();
+  void SetButtonText(std::string_view text);
+
+  void CmClose() { CloseLog(); }
+  void CmExit();
+  void EvDrawItem(unsigned ctrlId, const DRAWITEMSTRUCT& drawInfo);
+  LRESULT EvNewEntry(WPARAM, LPARAM);
+  void CeCommand(TCommandEnabler& enabler);
+
+  TButton* StartStopButton;  // a child window, deleted with this one
+  std::unique_ptr<TBitmap> ButtonFaces;
+  TLogItem CurrentActivity;
+  TWindow* ListWindow = nullptr;
+};

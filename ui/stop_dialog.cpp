@@ -1,0 +1,72 @@
+#include "ui/stop_dialog.h"
+
+#include <cstring>
+
+#include "log/fixed_field.h"
+#include "platform/edit.h"
+#include "platform/static.h"
+#include "res/resource_ids.h"
+#include "ui/help_commands.h"
+
+namespace {
+
+constexpr int kFieldLength = 25;
+constexpr unsigned long kHelpContext = 1003;
+
+}  // namespace
+
+TStopDialog::TStopDialog(TWindow* parent) : TDialog(parent, IDD_ACTIVITY_STOPPED) {
+  Number = new TStatic(this, IDC_STOPPED_NUMBER, kFieldLength);
+  Date = new TStatic(this, IDC_STOPPED_DATE, kFieldLength);
+  Started = new TStatic(this, IDC_STOPPED_START, kFieldLength);
+  Stopped = new TStatic(this, IDC_STOPPED_STOP, kFieldLength);
+  DurationText = new TStatic(this, IDC_STOPPED_DURATION, kFieldLength);
+  for (TStatic* field : {Number, Date, Started, Stopped, DurationText})
+    field->EnableTransfer();
+  // No longer text than a log record can hold.
+  Activity = new TEdit(this, IDC_STOPPED_ACTIVITY, sizeof(StopTransfer::Activity));
+}
+
+TStopDialog::~TStopDialog() = default;
+
+const TResponseTable& TStopDialog::GetResponseTable() const {
+  static const TResponseTable table(&TDialog::GetResponseTable(),
+                                    {
+                                        EV_COMMAND(kContinue, &TStopDialog::CmContinue),
+                                        EV_COMMAND(IDC_HELP_BUTTON, &TStopDialog::CmHelp),
+                                    });
+  return table;
+}
+
+void TStopDialog::CmContinue() {
+  Destroy(kContinue);
+}
+
+void TStopDialog::CmHelp() {
+  ShowHelpTopic(this, kHelpContext);
+}
+
+int RunStopDialog(TLogItem& item, TWindow* parent, TLogTime stop_time, std::uint32_t number) {
+  item.StopTime = TLogTime(stop_time.Value() - static_cast<std::uint32_t>(stop_time.Second()));
+
+  auto transfer = std::make_unique<StopTransfer>();
+  std::memset(transfer.get(), 0, sizeof(StopTransfer));
+  const TDuration duration = item.Duration();
+  CopyToField(transfer->Number, std::to_string(number));
+  CopyToField(transfer->Date, item.DateText());
+  CopyToField(transfer->Started, TLogItem::TimeText(item.StartTime));
+  CopyToField(transfer->Stopped, TLogItem::TimeText(item.StopTime));
+  CopyToField(transfer->Duration, FormatHoursMinutes(duration.Hours, duration.Minutes, 2));
+
+  TStopDialog dialog(parent);
+  dialog.SetTransferBuffer(transfer.get());
+  switch (dialog.Execute()) {
+    case IDOK:
+      item.Activity = transfer->Activity;
+      return kStopOk;
+    case TStopDialog::kContinue:
+      return kStopContinue;
+    default:  // Cancel, or a dialog that could not run
+      return kStopCancel;
+  }
+}

@@ -1,0 +1,53 @@
+// The "Activity Stopped" dialog: shows the entry about to be stored and asks
+// what was done; OK stores it, Cancel drops it, Continue goes on timing.
+#pragma once
+
+#include <cstdint>
+
+#include "log/log_item.h"
+#include "platform/dialog.h"
+
+class TEdit;
+class TStatic;
+
+// The dialog's transfer record, in the order the dialog makes its controls.
+struct StopTransfer {
+  char Number[25];
+  char Date[25];
+  char Started[25];
+  char Stopped[25];
+  char Duration[25];
+  char Activity[255];  // at most what a log record holds
+};
+
+class TStopDialog : public TDialog {
+ public:
+  static constexpr int kContinue = 121;  // CM_CONTINUE
+
+  explicit TStopDialog(TWindow* parent);
+  ~TStopDialog() override;
+
+ protected:
+  const TResponseTable& GetResponseTable() const override;
+
+ private:
+  void CmContinue();
+  void CmHelp();
+
+  TStatic* Number;
+  TStatic* Date;
+  TStatic* Started;
+  TStatic* Stopped;
+  TStatic* DurationText;
+  TEdit* Activity;
+};
+
+// Results of RunStopDialog and of stopping an activity.
+inline constexpr int kStopOk = 0;
+inline constexpr int kStopContinue = 1;
+inline constexpr int kStopCancel = 2;
+
+// Stops `item` at `stop_time` (less its seconds), shows it as entry `number`
+// and, on OK, takes the typed text into its Activity. Returns kStopOk,
+// kStopContinue or kStopCancel.
+int RunStopDialog(TLogItem& item, TWindow* parent, TLogTime stop_time, std::uint32_t number);
