@@ -55,5 +55,13 @@ int TApplication::Run() {
   QApplication::setQuitOnLastWindowClosed(false);
   if (!MainWindow->IsWindow())
     return 0;
-  return QApplication::exec();
+  InLoop = true;
+  const int exitCode = QApplication::exec();
+  InLoop = false;
+  return exitCode;
+}
+
+void TApplication::MainWindowDestroyed() {
+  if (InLoop)
+    QCoreApplication::exit(0);
 }

@@ -30,8 +30,14 @@ class TApplication {
   virtual void InitMainWindow();
 
  private:
+  friend class TWindow;
+  // Ends the loop when the main window goes; before the loop runs nothing
+  // is ended, since a quit asked then would end the next modal loop at once.
+  void MainWindowDestroyed();
+
   std::string Name;
   TFrameWindow* MainWindow = nullptr;
+  bool InLoop = false;
 };
 
 // The application being run, or null.

@@ -45,8 +45,14 @@ int TListBox::InsertString(std::string_view line, int index) {
 }
 
 int TListBox::DeleteString(int index) {
-  if (!Model || !Model->Remove(index))
+  if (!Model || index < 0 || index >= GetCount())
     return -1;
+  // A deleted selected line leaves no line selected; Qt would select a
+  // neighbour.
+  auto* view = qobject_cast<QListView*>(GetHandle());
+  if (view && GetSelIndex() == index)
+    view->selectionModel()->clear();
+  Model->Remove(index);
   return GetCount();
 }
 

@@ -1,13 +1,16 @@
 #include "platform/window.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/application.h"
@@ -43,6 +46,23 @@ QIcon ResourceIcon(int id) {
       icon.addPixmap(pixmap);
   }
   return icon;
+}
+
+// A top-level window can paint once the window system has exposed it. Win32
+// shows a window at once, and passes that run without a message loop paint
+// into it right away, so showing waits for that here.
+void WaitUntilExposed(QWidget* widget) {
+  QPointer<QWidget> guard = widget;
+  if (!widget || !widget->isWindow() || widget->isMinimized())
+    return;
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (guard && guard->windowHandle() && !guard->windowHandle()->isExposed() &&
+         elapsed.elapsed() < 500) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (guard && guard->windowHandle() && !guard->windowHandle()->isExposed())
+      QThread::msleep(1);
+  }
 }
 
 }  // namespace
@@ -110,8 +130,10 @@ bool TWindow::Create() {
     AttachWidget(widget, true);
   ApplyAttributes();
   SetupWindow();
-  if (IsWindow() && (Attr.Style & WS_VISIBLE))
+  if (IsWindow() && (Attr.Style & WS_VISIBLE)) {
     GetHandle()->show();
+    WaitUntilExposed(GetHandle());
+  }
   return IsWindow();
 }
 
@@ -192,8 +214,8 @@ void TWindow::Destroy(int) {
       delete widget.data();
     }
   }
-  if (IsMainWindow)
-    QCoreApplication::exit(0);
+  if (TApplication* application = GetApplication(); IsMainWindow && application)
+    application->MainWindowDestroyed();
 }
 
 bool TWindow::CanClose() {
@@ -247,6 +269,8 @@ void TWindow::ShowWindow(int cmdShow) {
       widget->show();
       break;
   }
+  if (cmdShow != SW_HIDE)
+    WaitUntilExposed(widget);
 }
 
 bool TWindow::IsWindowVisible() const {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QThread>
 #include <QTimer>
+#include <functional>
 
 #include "platform/application.h"
 #include "platform/frame_window.h"
@@ -38,12 +40,17 @@ TEST(ApplicationTest, RunEndsWhenTheMainWindowCloses) {
   int asked = 0;
   TTestApp app(asked, 1);
   EXPECT_EQ(GetApplicationObject(), &app);
-  // The first close is refused, the second one ends the loop.
-  QTimer::singleShot(0, [&app] {
+  // Once the loop runs, the first close is refused and the second ends it.
+  std::function<void()> close = [&app, &close] {
+    if (QThread::currentThread()->loopLevel() == 0) {
+      QTimer::singleShot(0, close);
+      return;
+    }
     app.GetMainWindow()->HandleMessage(WM_CLOSE);
     EXPECT_TRUE(app.GetMainWindow()->IsWindow());
     app.GetMainWindow()->HandleMessage(WM_CLOSE);
-  });
+  };
+  QTimer::singleShot(0, close);
   EXPECT_EQ(app.Run(), 0);
   EXPECT_EQ(asked, 2);
   ASSERT_NE(app.GetMainWindow(), nullptr);  // the application deletes it

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QImage>
+#include <QWidget>
+
+#include "platform/dc.h"
+#include "platform/frame_window.h"
+#include "platform/gauge.h"
+
+namespace {
+
+// Counts the paints a widget receives.
+class TPaintCounter : public QObject {
+ public:
+  int Paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      ++Paints;
+    return false;
+  }
+};
+
+class TGaugeHost : public TFrameWindow {
+ public:
+  TGaugeHost() : TFrameWindow(nullptr, "Progress") {
+    Attr.X = 0, Attr.Y = 0, Attr.W = 280, Attr.H = 94;
+    Gauge = new TGauge(this, "Activity %d%", 208, 20, 20, 240, 34, true, 2);
+  }
+  TGauge* Gauge;
+  const TBrush Background{TColor(192, 192, 192)};
+
+  HBRUSH EvCtlColor(HDC dc, HWND, unsigned) {
+    dc->SetBkColor(Background.GetColor());
+    return &Background;
+  }
+
+ protected:
+  const TResponseTable& GetResponseTable() const override {
+    static const TResponseTable table(&TFrameWindow::GetResponseTable(),
+                                      {EV_WM_CTLCOLOR(&TGaugeHost::EvCtlColor)});
+    return table;
+  }
+};
+
+TEST(GaugeTest, LabelsReadTheValueAndDropALoneSign) {
+  EXPECT_EQ(FormatGaugeLabel("Activity %d%", 5), "Activity 5");
+  EXPECT_EQ(FormatGaugeLabel("%d%% done", 40), "40% done");
+  EXPECT_EQ(FormatGaugeLabel("Activity %d%", -3), "Activity -3");
+}
+
+TEST(GaugeTest, TheRangeIsWidenedAndTheValueClamped) {
+  TGaugeHost host;
+  ASSERT_TRUE(host.Create());
+  TGauge& gauge = *host.Gauge;
+  int min = 0, max = 0;
+  gauge.SetRange(0, 0);
+  gauge.GetRange(min, max);
+  EXPECT_EQ(std::pair(min, max), std::pair(0, 1));
+  gauge.SetRange(0, 7);
+  gauge.SetValue(12);
+  EXPECT_EQ(gauge.GetValue(), 7);
+  EXPECT_EQ(gauge.GetLabel(), "Activity 7");
+  gauge.SetValue(-4);
+  EXPECT_EQ(gauge.GetValue(), 0);
+  EXPECT_EQ(gauge.GetLabel(), "Activity 0");
+}
+
+TEST(GaugeTest, APaintSentAfterAChangeDrawsAtOnceAndAnUnchangedValueNot) {
+  TGaugeHost host;
+  ASSERT_TRUE(host.Create());
+  host.ShowWindow(SW_SHOW);
+  TGauge& gauge = *host.Gauge;
+  gauge.SetRange(0, 4);
+  TPaintCounter counter;
+  gauge.GetHandle()->installEventFilter(&counter);
+
+  gauge.SetValue(1);
+  gauge.SendMessage(WM_PAINT);
+  EXPECT_EQ(counter.Paints, 1);
+  gauge.SetValue(1);
+  gauge.SendMessage(WM_PAINT);
+  EXPECT_EQ(counter.Paints, 1);
+  gauge.SetValue(2);
+  gauge.SendMessage(WM_PAINT);
+  EXPECT_EQ(counter.Paints, 2);
+}
+
+TEST(GaugeTest, TheBarIsBlueUpToTheValueOnTheParentsBackground) {
+  TGaugeHost host;
+  ASSERT_TRUE(host.Create());
+  host.ShowWindow(SW_SHOW);
+  TGauge& gauge = *host.Gauge;
+  gauge.SetRange(0, 4);
+  gauge.SetValue(1);  // a quarter of the bar
+  const QImage picture = gauge.GetHandle()->grab().toImage();
+  const int barLeft = 1 + 2, barWidth = 240 - 2 * (1 + 2);
+  EXPECT_EQ(picture.pixelColor(barLeft + 2, 5), QColor(0, 0, 255));
+  EXPECT_EQ(picture.pixelColor(barLeft + barWidth / 4 - 2, 30), QColor(0, 0, 255));
+  EXPECT_EQ(picture.pixelColor(barLeft + barWidth / 4 + 2, 30), QColor(192, 192, 192));
+  EXPECT_EQ(picture.pixelColor(237, 17), QColor(192, 192, 192));
+}
+
+}  // namespace
