@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "platform/gauge.h"
+#include "platform/system_metrics.h"
+#include "tests/ui/main_window_harness.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/gauge_window.h"
+
+namespace {
+
+class GaugeWindowTest : public UiFixture {};
+
+TEST_F(GaugeWindowTest, SitsBelowTheCentreOfTheScreen) {
+  SetScreenSizeForTesting(TSize(640, 480));
+  auto owner = StartMainWindow();
+  TGaugeWindow gauge(owner.get(), "Sorting Log", 10);
+  EXPECT_EQ(gauge.Attr.X, 180);
+  EXPECT_EQ(gauge.Attr.Y, 203);
+  ASSERT_TRUE(gauge.Create());
+  gauge.ShowWindow(SW_SHOW);
+  EXPECT_EQ(gauge.GetWindowRect().TopLeft(), TPoint(180, 203));
+  EXPECT_EQ(gauge.GetCaption(), "Sorting Log");
+}
+
+TEST_F(GaugeWindowTest, CountsEntriesWithinItsRange) {
+  auto owner = StartMainWindow();
+  const struct {
+    int maximum;
+    int value;
+    int shown;
+    const char* label;
+  } cases[] = {
+      {0, 0, 0, "Activity 0"},  // an empty log: the range becomes 0 to 1
+      {10, 5, 5, "Activity 5"},
+      {10, 25, 10, "Activity 10"},
+      {10, -3, 0, "Activity 0"},
+  };
+  for (const auto& c : cases) {
+    TGaugeWindow gauge(owner.get(), "Loading Activities", c.maximum);
+    ASSERT_TRUE(gauge.Create());
+    gauge.ShowWindow(SW_SHOW);
+    EXPECT_EQ(gauge.GetGauge().GetValue(), 0);
+    int low, high;
+    gauge.GetGauge().GetRange(low, high);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, c.maximum > 0 ? c.maximum : 1);
+    gauge.SetGaugeValue(c.value);
+    EXPECT_EQ(gauge.GetGauge().GetValue(), c.shown);
+    EXPECT_EQ(gauge.GetGauge().GetLabel(), c.label);
+  }
+}
+
+}  // namespace

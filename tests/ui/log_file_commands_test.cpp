@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "log/log_options.h"
+#include "platform/dialog_driver.h"
+#include "platform/file_dialog_script.h"
+#include "platform/open_save_dialog.h"
+#include "res/resource_ids.h"
+#include "tests/ui/main_window_harness.h"
+#include "tests/ui/ui_fixture.h"
+
+namespace {
+
+class LogFileCommandsTest : public UiFixture {
+ protected:
+  // Runs New with the two names and the file dialog's answer (empty: Cancel).
+  void RunNew(TMainWindow& window, const std::string& name, const std::string& owner,
+              const std::string& answer) {
+    TDialogScript dialogs;
+    dialogs.Then([&](TDialogDriver& dialog) {
+      dialog.Type(IDC_PROJECT_NAME, name);
+      dialog.Type(IDC_PROJECT_OWNER, owner);
+      dialog.Click(IDOK);
+    });
+    TFileDialogScript files;
+    if (answer.empty()) {
+      files.Cancel();
+    } else {
+      files.Answer(answer);
+    }
+    SendCommand(window, IDM_FILE_NEW);
+    if (!files.Shown().empty()) {
+      last_request = files.Shown().back();
+    }
+  }
+  void RunOpen(TMainWindow& window, const std::string& answer) {
+    TFileDialogScript files;
+    files.Answer(answer);
+    SendCommand(window, IDM_FILE_OPEN);
+    if (!files.Shown().empty()) {
+      last_request = files.Shown().back();
+    }
+  }
+
+  TFileDialogScript::TRequest last_request;
+};
+
+TEST_F(LogFileCommandsTest, NewCreatesTheLogAndNamesTheWindow) {
+  auto window = StartMainWindow();
+  const std::string path = Dir.File("abc.kvo");
+  RunNew(*window, "Abc", "Jo", path);
+  EXPECT_TRUE(last_request.Save);
+  EXPECT_EQ(last_request.Filter, "Activity Log Files (*.kvo)|*.kvo|");
+  EXPECT_EQ(last_request.DefExt, "kvo");
+  EXPECT_TRUE(last_request.Flags & OFN_PATHMUSTEXIST);
+  EXPECT_TRUE(last_request.Flags & OFN_HIDEREADONLY);
+  EXPECT_EQ(window->GetCaption(), "Abc");
+  EXPECT_EQ(LogOptions.HaveFile, 1);
+  EXPECT_EQ(LogOptions.FileName, path);
+  EXPECT_EQ(ReadFileBytes(path).size(), 64u);
+  EXPECT_EQ(LogOptions.FirstEntryPos, 64u);
+}
+
+TEST_F(LogFileCommandsTest, NewWithEmptyNamesMakesALogWithAnEmptyCaption) {
+  auto window = StartMainWindow();
+  RunNew(*window, "", "", Dir.File("empty.kvo"));
+  EXPECT_EQ(LogOptions.HaveFile, 1);
+  EXPECT_EQ(window->GetCaption(), "");
+  EXPECT_EQ(ReadFileBytes(Dir.File("empty.kvo")).size(), 59u);
+}
+
+TEST_F(LogFileCommandsTest, NewClosesTheOpenLogFirst) {
+  auto window = StartMainWindow();
+  const std::string first = Dir.File("first.kvo");
+  RunNew(*window, "First", "Jo", first);
+  AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "done")});
+  const std::uint32_t end = LogOptions.RunningEntryPos;
+
+  RunNew(*window, "Second", "Jo", Dir.File("second.kvo"));
+  EXPECT_EQ(window->GetCaption(), "Second");
+  // The first log's header now records its end of entries.
+  OpenLog(first);
+  EXPECT_EQ(LogOptions.EntryCount, 1u);
+  EXPECT_EQ(ReadFileBytes(first).substr(LogOptions.RunningFlagPos + 4, 4),
+            std::string(reinterpret_cast<const char*>(&end), 4));
+}
+
+TEST_F(LogFileCommandsTest, CancelledFileDialogInNewLeavesNoLogOpen) {
+  auto window = StartMainWindow();
+  RunNew(*window, "First", "Jo", Dir.File("first.kvo"));
+  RunNew(*window, "Second", "Jo", "");
+  EXPECT_EQ(LogOptions.HaveFile, 0);
+  EXPECT_EQ(window->GetCaption(), "Activity Log");
+  EXPECT_FALSE(std::filesystem::exists(Dir.File("second.kvo")));
+}
+
+TEST_F(LogFileCommandsTest, NewAsksBeforeReplacingAFile) {
+  auto window = StartMainWindow();
+  const std::string existing = Dir.File("keep.kvo");
+  WriteFileBytes(existing, "precious");
+  {
+    Boxes.Answer(IDNO);  // keep it: the file dialog comes back
+    TDialogScript dialogs;
+    dialogs.Then([](TDialogDriver& dialog) { dialog.Click(IDOK); });
+    TFileDialogScript files;
+    files.Answer(existing).Answer(Dir.File("other.kvo"));
+    SendCommand(*window, IDM_FILE_NEW);
+    EXPECT_EQ(files.Shown().size(), 2u);
+  }
+  EXPECT_EQ(ReadFileBytes(existing), "precious");
+  EXPECT_EQ(LogOptions.FileName, Dir.File("other.kvo"));
+  ASSERT_EQ(Boxes.Shown().size(), 1u);
+  EXPECT_EQ(Boxes.Shown()[0].Text,
+            "The file " + existing + " already exists. Do you want to replace it?");
+
+  Boxes.Answer(IDYES);
+  RunNew(*window, "Replaced", "", existing);
+  EXPECT_EQ(ReadFileBytes(existing).size(), 59u + 8u);  // a header with an 8-byte name
+  EXPECT_EQ(window->GetCaption(), "Replaced");
+}
+
+TEST_F(LogFileCommandsTest, OpenRefusesAFileThatIsNotALogAndKeepsTheOpenOne) {
+  auto window = StartMainWindow();
+  const std::string log = Dir.File("log.kvo");
+  RunNew(*window, "Kept", "Jo", log);
+  const std::string text = Dir.File("notes.txt");
+  WriteFileBytes(text, "just some notes\n");
+  RunOpen(*window, text);
+  EXPECT_FALSE(last_request.Save);
+  EXPECT_TRUE(last_request.Flags & OFN_FILEMUSTEXIST);
+  ASSERT_EQ(Boxes.Shown().size(), 1u);
+  EXPECT_EQ(Boxes.Shown()[0].Caption, "File Error");
+  EXPECT_NE(Boxes.Shown()[0].Text.find(text), std::string::npos);
+  EXPECT_EQ(LogOptions.FileName, log);
+  EXPECT_EQ(window->GetCaption(), "Kept");
+
+  // A log whose header is cut short passes the identification check only.
+  const std::string cut = Dir.File("cut.kvo");
+  WriteFileBytes(cut, ReadFileBytes(log).substr(0, 30));
+  RunOpen(*window, cut);
+  ASSERT_EQ(Boxes.Shown().size(), 2u);
+  EXPECT_EQ(Boxes.Shown()[1].Caption, "File Error");
+  EXPECT_EQ(LogOptions.FileName, log);
+  EXPECT_EQ(LogOptions.HaveFile, 1);
+}
+
+TEST_F(LogFileCommandsTest, CloseWhileTimingThenOpenGoesOnTiming) {
+  auto window = StartMainWindow();
+  const std::string log = Dir.File("log.kvo");
+  RunNew(*window, "Timed", "Jo", log);
+  Clock.Set(2, 3, 1995, 9, 30, 0);
+  SendCommand(*window, IDM_START_STOP);
+  EXPECT_TRUE(AskEnabler(*window, IDM_FILE_CLOSE).IsEnabled());
+  SendCommand(*window, IDM_FILE_CLOSE);
+  EXPECT_EQ(window->GetCaption(), "Activity Log");
+  EXPECT_EQ(LogOptions.HaveFile, 0);
+  EXPECT_EQ(LogOptions.Running, 0);
+  EXPECT_NE(SettingsText().find("LastFile=" + log), std::string::npos);
+  EXPECT_NE(SettingsText().find("HaveFile=1"), std::string::npos);
+
+  Clock.Set(2, 3, 1995, 11, 0, 0);
+  RunOpen(*window, log);
+  EXPECT_EQ(window->GetCaption(), "Timed");
+  EXPECT_EQ(LogOptions.Running, 1);
+  EXPECT_EQ(window->ChildWithId(IDC_START_STOP_BUTTON)->GetCaption(), "Stop Activity");
+  EXPECT_EQ(window->GetCurrentActivity().StartTime, TLogTime::FromLocal(2, 3, 1995, 9, 30, 0));
+}
+
+TEST_F(LogFileCommandsTest, OpeningTheOpenLogLoadsItAgain) {
+  auto window = StartMainWindow();
+  const std::string log = Dir.File("log.kvo");
+  RunNew(*window, "Same", "Jo", log);
+  AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "one")});
+  const std::uint32_t end = LogOptions.RunningEntryPos;
+  RunOpen(*window, log);
+  EXPECT_EQ(LogOptions.EntryCount, 1u);
+  EXPECT_EQ(LogOptions.RunningEntryPos, end);
+  EXPECT_EQ(window->GetCaption(), "Same");
+}
+
+TEST_F(LogFileCommandsTest, SaveAsContinuesInAByteForByteCopy) {
+  auto window = StartMainWindow();
+  const std::string log = Dir.File("old.kvo");
+  RunNew(*window, "Copied", "Jo", log);
+  AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "one")});
+  const std::string copy = Dir.File("New Name.kvo");
+  {
+    TFileDialogScript files;
+    files.Answer(copy);
+    SendCommand(*window, IDM_FILE_SAVE_AS);
+  }
+  // The name keeps its case: on this file system another case is another file.
+  EXPECT_EQ(LogOptions.FileName, copy);
+  EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(log));
+  EXPECT_EQ(window->GetCaption(), "Copied");
+  AppendEntries({MakeEntry(2, 3, 1995, 11, 0, 12, 0, "two")});
+  EXPECT_NE(ReadFileBytes(copy), ReadFileBytes(log));
+}
+
+}  // namespace

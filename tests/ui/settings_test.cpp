@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/program_paths.h"
+#include "app/settings.h"
+#include "log/log_options.h"
+#include "log/log_store.h"
+#include "res/resource_ids.h"
+#include "tests/ui/main_window_harness.h"
+#include "tests/ui/ui_fixture.h"
+
+namespace {
+
+class SettingsTest : public UiFixture {
+ protected:
+  void WriteSettingsFile(const std::string& text) {
+    WriteFileBytes(Dir.File("KESTRAVO.INI"), text);
+  }
+};
+
+TEST_F(SettingsTest, FilesSitBesideTheProgramUnlessSharedInstallationsSayOtherwise) {
+  const std::string program = Dir.File("kestravo");
+  const std::string user = Dir.File("Users/Ann");
+  std::filesystem::create_directories(user);
+  const struct {
+    std::string settings;
+    std::string settings_path;
+    std::string user_directory;
+  } cases[] = {
+      {"", Dir.File("KESTRAVO.INI"), ""},
+      {"[Network Config]\nNetShared=0\nUserDirectory=" + user + "\n", Dir.File("KESTRAVO.INI"), ""},
+      {"[Network Config]\nNetShared=1\nUserDirectory=" + user + "\n", user + "/KESTRAVO.INI", user},
+      {"[network config]\nnetshared=1\nuserdirectory=" + user + "/\n", user + "/KESTRAVO.INI",
+       user},
+      {"[Network Config]\nNetShared=1\n", "/KESTRAVO.INI", ""},
+  };
+  for (const auto& c : cases) {
+    WriteSettingsFile(c.settings);
+    const TProgramPaths paths = LocateProgramFiles(program);
+    EXPECT_EQ(paths.SettingsPath, c.settings_path) << c.settings;
+    EXPECT_EQ(paths.HelpPath, Dir.File("KESTRAVO.HLP")) << c.settings;
+    EXPECT_EQ(paths.UserDirectory, c.user_directory) << c.settings;
+  }
+}
+
+TEST_F(SettingsTest, NoSettingsFileMeansNoLogAndTheDefaultPosition) {
+  std::filesystem::remove(Dir.File("KESTRAVO.INI"));
+  auto window = StartMainWindow();
+  EXPECT_EQ(LogOptions.HaveFile, 0);
+  EXPECT_EQ(window->GetCaption(), "Activity Log");
+  EXPECT_TRUE(Boxes.Shown().empty());
+  ASSERT_TRUE(window->CanClose());
+  EXPECT_NE(SettingsText().find("HaveFile=0"), std::string::npos);
+  EXPECT_EQ(SettingsText().find("LastFile"), std::string::npos);
+}
+
+TEST_F(SettingsTest, ALastFileIsReopenedOnlyWhenItIsStillALog) {
+  const std::string log = CreateLog("log.kvo", "Good", "Jo");
+  const std::string text = Dir.File("text.txt");
+  WriteFileBytes(text, "not a log");
+  const std::string truncated = Dir.File("cut.kvo");
+  WriteFileBytes(truncated, ReadFileBytes(log).substr(0, 40));
+  const struct {
+    std::string settings;
+    int have_file;
+    std::string caption;
+    const char* box_caption;  // nullptr: no box
+  } cases[] = {
+      {"HaveFile=1\nLastFile=" + log, 1, "Good", nullptr},
+      {"HaveFile=0\nLastFile=" + log, 0, "Activity Log", nullptr},
+      {"HaveFile=1\nLastFile=" + Dir.File("gone.kvo"), 0, "Activity Log", "File Error"},
+      {"HaveFile=1\nLastFile=" + text, 0, "Activity Log", "File Error"},
+      {"HaveFile=1\nLastFile=" + truncated, 0, "Activity Log", "File Error"},
+      {"HaveFile=yes\nLastFile=" + log + "\nLastWindowXPos=left", 0, "Activity Log", nullptr},
+  };
+  for (const auto& c : cases) {
+    LogOptions = TLogOptions();
+    WriteSettingsFile("[Activity Logger]\n" + c.settings + "\n");
+    TMessageBoxRecorder boxes;
+    auto window = StartMainWindow();
+    EXPECT_EQ(LogOptions.HaveFile, c.have_file) << c.settings;
+    EXPECT_EQ(window->GetCaption(), c.caption) << c.settings;
+    if (c.box_caption) {
+      ASSERT_EQ(boxes.Shown().size(), 1u) << c.settings;
+      EXPECT_EQ(boxes.Shown()[0].Caption, c.box_caption);
+    } else {
+      EXPECT_TRUE(boxes.Shown().empty()) << c.settings;
+    }
+    ASSERT_TRUE(window->CanClose());
+    // A log that is not open is not written as the last one, and its name stays.
+    EXPECT_NE(SettingsText().find("HaveFile=" + std::to_string(c.have_file)), std::string::npos);
+    EXPECT_NE(SettingsText().find("LastFile="), std::string::npos);
+  }
+  EXPECT_EQ(ReadFileBytes(text), "not a log");
+}
+
+TEST_F(SettingsTest, AParkedActivityBeyondTheEndIsReportedAndNotResumed) {
+  const std::string log = CreateLog("log.kvo", "Parked", "Jo");
+  LogOptions.Running = 1;
+  LogOptions.RunningEntryPos = 4000;  // far beyond the end of the file
+  ASSERT_TRUE(SaveRunState(MakeEntry(2, 3, 1995, 9, 0, 9, 0)).Ok());
+  WriteFileBytes(log, ReadFileBytes(log).substr(0, LogOptions.FirstEntryPos));
+  WriteSettingsFile("[Activity Logger]\nHaveFile=1\nLastFile=" + log + "\n");
+  LogOptions = TLogOptions();
+  auto window = StartMainWindow();
+  EXPECT_EQ(LogOptions.HaveFile, 1);
+  EXPECT_EQ(LogOptions.Running, 0);
+  EXPECT_EQ(window->ChildWithId(IDC_START_STOP_BUTTON)->GetCaption(), "Start Activity");
+  ASSERT_EQ(Boxes.Shown().size(), 1u);
+  EXPECT_EQ(Boxes.Shown()[0].Caption, "File Error");
+  EXPECT_NE(Boxes.Shown()[0].Text.find("was last closed cannot be read"), std::string::npos);
+}
+
+TEST_F(SettingsTest, ThePositionIsReadAndWrittenBack) {
+  WriteSettingsFile("[Activity Logger]\nLastWindowXPos=120\nLastWindowYPos=80\n");
+  auto window = StartMainWindow();
+  EXPECT_EQ(window->Attr.X, 120);
+  EXPECT_EQ(window->Attr.Y, 80);
+  window->MoveWindow(30, 40, window->Attr.W, window->Attr.H);
+  window->ShowWindow(SW_MINIMIZE);
+  ASSERT_TRUE(window->CanClose());
+  // The position it had before it was minimised.
+  EXPECT_EQ(ReadSetting(settings::LastWindowXPos), 30);
+  EXPECT_EQ(ReadSetting(settings::LastWindowYPos), 40);
+}
+
+}  // namespace
