@@ -1,0 +1,123 @@
+// Renders the program's windows and dialogs to PNG files, on Qt's offscreen
+// platform, for the README and for reviews:
+//   QT_QPA_PLATFORM=offscreen render_pictures <folder>
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/program_globals.h"
+#include "log/log_options.h"
+#include "log/log_store.h"
+#include "platform/clock.h"
+#include "platform/dialog_driver.h"
+#include "platform/message_box.h"
+#include "platform/window_picture.h"
+#include "res/resource_ids.h"
+#include "tests/support/log_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "ui/gauge_window.h"
+#include "ui/main_window.h"
+#include "ui/new_dialog.h"
+#include "ui/stop_dialog.h"
+
+namespace {
+
+std::filesystem::path Folder;
+int Failures = 0;
+
+void Save(const TWindow& window, const std::string& name) {
+  const std::string path = (Folder / (name + ".png")).string();
+  if (SaveWindowPicture(window, path)) {
+    std::printf("%s\n", path.c_str());
+  } else {
+    std::fprintf(stderr, "render_pictures: cannot render %s\n", name.c_str());
+    ++Failures;
+  }
+}
+
+// Runs a dialog and renders it once it shows, after `fill` typed into it.
+void SaveDialog(const std::string& name, const std::function<void(TDialogDriver&)>& fill,
+                const std::function<void()>& run) {
+  TDialogScript script;
+  script.Then([&](TDialogDriver& dialog) {
+    if (fill)
+      fill(dialog);
+    Save(dialog.Dialog(), name);
+    dialog.End(IDCANCEL);
+  });
+  run();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: render_pictures <folder>\n");
+    return 2;
+  }
+  if (!std::getenv("QT_QPA_PLATFORM"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  Folder = argv[1];
+  std::filesystem::create_directories(Folder);
+
+  TTempDir dir;
+  TTimeZoneScope zone("UTC0");
+  TClockScope clock(2, 3, 2026, 9, 14, 0);
+  SettingsPath = dir.File("KESTRAVO.INI");
+  HelpPath = dir.File("KESTRAVO.HLP");
+  SetMessageBoxHandler([](HWND, std::string_view, std::string_view, unsigned type) {
+    return DefaultMessageBoxAnswer(type);
+  });
+
+  TMainWindow main_window;
+  main_window.Create();
+  main_window.ShowWindow(SW_SHOW);
+  Save(main_window, "main_window_no_log");
+
+  LogOptions.FileName = dir.File("website.kvo");
+  LogOptions.ProjectName = "Website";
+  LogOptions.ProjectOwner = "Ann";
+  CreateLogFile();
+  LogOptions.HaveFile = 1;
+  main_window.SetCaption("Website");
+  Save(main_window, "main_window_idle");
+  main_window.StartActivity();
+  Save(main_window, "main_window_running");
+
+  SaveDialog(
+      "new_log_dialog",
+      [](TDialogDriver& dialog) {
+        dialog.Type(IDC_PROJECT_NAME, "Website redesign");
+        dialog.Type(IDC_PROJECT_OWNER, "Ann Example");
+      },
+      [&] {
+        NewLogTransfer names{};
+        TNewDialog(&main_window, names).Execute();
+      });
+
+  SetClock([] { return TLogTime::FromLocal(2, 3, 2026, 10, 2, 0).ToUnix(); });
+  SaveDialog(
+      "activity_stopped_dialog",
+      [](TDialogDriver& dialog) {
+        dialog.Type(IDC_STOPPED_ACTIVITY, "Reviewed the new layout with the team");
+      },
+      [&] {
+        TLogItem item = main_window.GetCurrentActivity();
+        RunStopDialog(item, &main_window, TLogTime::Now(), 1);
+      });
+
+  {
+    TGaugeWindow gauge(&main_window, "Sorting Log", 40);
+    gauge.Create();
+    gauge.ShowWindow(SW_SHOW);
+    gauge.SetGaugeValue(17);
+    Save(gauge, "progress_window");
+  }
+
+  main_window.CanClose();
+  return Failures == 0 ? 0 : 1;
+}
