@@ -107,6 +107,15 @@ void TFrameWidget::resizeEvent(QResizeEvent* event) {
     TWindowBridge::Moved(*window);
 }
 
+bool TFrameWidget::event(QEvent* event) {
+  // The application's palette holds the system's colours.
+  if (event->type() == QEvent::ApplicationPaletteChange) {
+    if (TWindow* window = TWindowBridge::WindowOf(this))
+      window->HandleMessage(WM_SYSCOLORCHANGE);
+  }
+  return QMainWindow::event(event);
+}
+
 void TFrameWidget::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   TWindow* window = TWindowBridge::WindowOf(this);
@@ -114,8 +123,6 @@ void TFrameWidget::changeEvent(QEvent* event) {
     return;
   if (event->type() == QEvent::WindowStateChange) {
     TWindowBridge::StateChanged(*window);
-  } else if (event->type() == QEvent::PaletteChange) {
-    window->HandleMessage(WM_SYSCOLORCHANGE);
   }
 }
 

@@ -38,6 +38,7 @@ class TFrameWidget : public QMainWindow {
   TFrameWidget(TWindow& window, QWidget* owner, Qt::WindowFlags flags);
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
