@@ -68,12 +68,15 @@ const TResponseTable& TMainWindow::GetResponseTable() const {
           EV_COMMAND_ENABLE(IDM_FILE_SAVE_AS, &TMainWindow::CeCommand),
           EV_COMMAND(IDM_FILE_CLOSE, &TMainWindow::CmClose),
           EV_COMMAND_ENABLE(IDM_FILE_CLOSE, &TMainWindow::CeCommand),
+          EV_COMMAND(IDM_FILE_EXPORT, &TMainWindow::CmExport),
           EV_COMMAND_ENABLE(IDM_FILE_EXPORT, &TMainWindow::CeCommand),
           EV_COMMAND(IDM_EXIT, &TMainWindow::CmExit),
           EV_COMMAND(IDM_START_STOP, &TMainWindow::StartActivity),
           EV_COMMAND_ENABLE(IDM_START_STOP, &TMainWindow::CeCommand),
           EV_COMMAND_ENABLE(IDM_ENTER_NEW, &TMainWindow::CeCommand),
+          EV_COMMAND(IDM_INFORMATION, &TMainWindow::CmInformation),
           EV_COMMAND_ENABLE(IDM_INFORMATION, &TMainWindow::CeCommand),
+          EV_COMMAND(IDM_SORT, &TMainWindow::SortLog),
           EV_COMMAND_ENABLE(IDM_SORT, &TMainWindow::CeCommand),
           EV_COMMAND_ENABLE(IDM_LIST_EDIT, &TMainWindow::CeCommand),
           HelpRow(IDM_HELP_CONTENTS),
@@ -81,6 +84,7 @@ const TResponseTable& TMainWindow::GetResponseTable() const {
           HelpRow(IDM_HELP_WINDOWS),
           HelpRow(IDM_HELP_DIALOG_BOXES),
           HelpRow(IDM_HELP_MENUS),
+          EV_COMMAND(IDM_ABOUT, &TMainWindow::CmAbout),
           EV_COMMAND(IDC_START_STOP_BUTTON, &TMainWindow::ToggleActivity),
       });
   return table;

@@ -35,6 +35,12 @@ class TMainWindow : public TFrameWindow {
   // could not be saved.
   bool CloseLog();
 
+  // The whole-log commands and the about box.
+  void SortLog();
+  void CmInformation();
+  void CmExport();
+  void CmAbout();
+
   bool CanClose() override;
 
   const TLogItem& GetCurrentActivity() const { return CurrentActivity; }

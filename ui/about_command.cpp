@@ -1,0 +1,7 @@
+// The Help menu's About command of the main window.
+#include "ui/about_dialog.h"
+#include "ui/main_window.h"
+
+void TMainWindow::CmAbout() {
+  RunAboutDialog(this);
+}

@@ -1,0 +1,68 @@
+// The File menu's Export command: the export options, then the whole log as
+// a delimited text file.
+#include "log/log_export.h"
+#include "log/log_options.h"
+#include "log/log_store.h"
+#include "platform/open_save_dialog.h"
+#include "platform/path_split.h"
+#include "platform/resource.h"
+#include "res/resource_ids.h"
+#include "ui/export_dialog.h"
+#include "ui/gauge_window.h"
+#include "ui/main_window.h"
+#include "ui/store_error_box.h"
+
+namespace {
+
+// The options stay stored even when the user then cancels the file's name.
+bool StoreExportOptions(TWindow* owner, const TLogOptions& chosen) {
+  const TLogOptions previous = LogOptions;
+  LogOptions.FieldDelimiter = chosen.FieldDelimiter;
+  LogOptions.RecordDelimiter = chosen.RecordDelimiter;
+  LogOptions.RemoveReturns = chosen.RemoveReturns;
+  LogOptions.FieldHeaders = chosen.FieldHeaders;
+  LogOptions.IncludeDuration = chosen.IncludeDuration;
+  LogOptions.IncludeTotalDuration = chosen.IncludeTotalDuration;
+  if (ReportStoreResult(owner, WriteExportOptions()))
+    return true;
+  LogOptions = previous;
+  return false;
+}
+
+// The text file's name, proposed as the log's base name with ".TXT"; an
+// existing file is replaced without a question. Empty on Cancel.
+std::string AskForExportFile(TWindow* parent) {
+  TOpenSaveDialog::TData data(OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER,
+                              LoadResourceString(IDS_TEXT_FILE_FILTER).value_or(""), {}, "txt");
+  data.FileName = SplitPath(LogOptions.FileName).Name + ".TXT";
+  if (TFileSaveDialog(parent, data).Execute() != IDOK)
+    return {};
+  return data.FileName;
+}
+
+}  // namespace
+
+void TMainWindow::CmExport() {
+  TLogOptions chosen = LogOptions;
+  if (!RunExportDialog(this, chosen))
+    return;
+  if (!StoreExportOptions(this, chosen))
+    return;
+  const std::string path = AskForExportFile(this);
+  if (path.empty())
+    return;
+
+  TStoreResult result;
+  {
+    TGaugeWindow gauge(this, "Exporting Activity Log", static_cast<int>(LogOptions.EntryCount));
+    gauge.Create();
+    gauge.ShowWindow(SW_SHOW);
+    gauge.SetCursor(nullptr, IDC_WAIT);
+    SetCursor(nullptr, IDC_WAIT);
+    // The file appears only once every entry was read and written.
+    result = ExportLogFile(path,
+                           [&gauge](std::uint32_t k) { gauge.SetGaugeValue(static_cast<int>(k)); });
+    SetCursor(nullptr, IDC_ARROW);
+  }
+  ReportStoreResult(this, result);
+}
