@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QWidget>
 
 #include "platform/frame_window.h"
+#include "platform/system_metrics.h"
 #include "platform/window.h"
 
 namespace {
@@ -134,6 +136,35 @@ TEST(WindowTest, TheCursorIsKeptAndShown) {
   EXPECT_EQ(frame.GetHandle()->cursor().shape(), Qt::WaitCursor);
   frame.SetCursor(nullptr, IDC_ARROW);
   EXPECT_EQ(frame.GetHandle()->cursor().shape(), Qt::ArrowCursor);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowTest, AWindowPlacedFromTheScreenSizeStartsThere) {
+  // The progress window's formula on a 640 x 480 screen.
+  SetScreenSizeForTesting(TSize(640, 480));
+  TFrameWindow owner(nullptr, "Owner");
+  ASSERT_TRUE(owner.Create());
+  auto* progress = new TFrameWindow(&owner, "Loading Activities");
+  progress->Attr.Style = WS_VISIBLE | WS_CAPTION;
+  progress->Attr.W = 280;
+  progress->Attr.H = 94;
+  progress->Attr.X = (GetSystemMetrics(SM_CXSCREEN) - 280) / 2;
+  progress->Attr.Y = (GetSystemMetrics(SM_CYSCREEN) - 74) / 2;
+  SetScreenSizeForTesting(std::nullopt);
+  ASSERT_TRUE(progress->Create());
+  EXPECT_TRUE(progress->IsWindowVisible());
+  EXPECT_EQ(progress->GetWindowRect(), TRect(180, 203, 460, 297));
+  EXPECT_FALSE(progress->GetHandle()->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST(WindowTest, TheIconComesFromTheImageResources) {
+  TFrameWindow frame(nullptr, "Activity Log");
+  frame.SetIcon(nullptr, 12131);
+  ASSERT_TRUE(frame.Create());
+  EXPECT_FALSE(frame.GetHandle()->windowIcon().isNull());
 }
 
 }  // namespace
