@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "log/log_options.h"
+#include "log/log_reader.h"
+#include "res/resource_ids.h"
+#include "tests/ui/gauge_recorder.h"
+#include "tests/ui/whole_log_fixture.h"
+#include "ui/gauge_window.h"
+
+namespace {
+
+class SortCommandTest : public WholeLogTest {
+ protected:
+  std::vector<std::string> StoredTexts() {
+    TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
+    std::vector<std::string> texts;
+    for (std::uint32_t i = 0; i < LogOptions.EntryCount; ++i) {
+      std::unique_ptr<TLogItem> entry = reader.Read();
+      texts.push_back(entry ? entry->Activity : "<unreadable>");
+    }
+    return texts;
+  }
+
+  bool HasProgressWindow() const {
+    for (TWindow* child : Window->GetChildren()) {
+      if (dynamic_cast<TGaugeWindow*>(child))
+        return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(SortCommandTest, CountsUpWhileReadingAndDownWhileWriting) {
+  const struct {
+    std::vector<TLogItem> entries;
+    std::vector<int> shown;
+    std::vector<std::string> sorted;
+  } cases[] = {
+      {{MakeEntry(4, 3, 1995, 9, 0, 10, 0, "c"), MakeEntry(2, 3, 1995, 9, 0, 10, 0, "a"),
+        MakeEntry(3, 3, 1995, 9, 0, 10, 0, "b")},
+       {0, 1, 2, 3, 2, 1, 0},
+       {"a", "b", "c"}},
+      {{MakeEntry(2, 3, 1995, 9, 0, 10, 0, "only")}, {0, 1, 0}, {"only"}},
+  };
+  for (const auto& c : cases) {
+    OpenLogWith(c.entries);
+    TGaugeRecorder gauges;
+    SendCommand(*Window, IDM_SORT);
+
+    EXPECT_EQ(gauges.Shown("Sorting Log"), c.shown);
+    ASSERT_FALSE(gauges.Paints().empty());
+    for (const TGaugeRecorder::TPaint& paint : gauges.Paints())
+      EXPECT_EQ(paint.OwnerCursor, IDC_WAIT);
+    EXPECT_EQ(gauges.Paints().back().WindowCursor, IDC_WAIT);
+    EXPECT_EQ(Window->GetCursor(), IDC_ARROW);
+    EXPECT_FALSE(HasProgressWindow());
+    EXPECT_EQ(StoredTexts(), c.sorted);
+    EXPECT_TRUE(Boxes.Shown().empty());
+  }
+}
+
+TEST_F(SortCommandTest, DamagedLogIsReportedAndNotRewritten) {
+  const std::string path =
+      OpenLogWith({MakeEntry(4, 3, 1995, 9, 0, 10, 0, "b"), MakeEntry(2, 3, 1995, 9, 0, 10, 0, "a"),
+                   MakeEntry(3, 3, 1995, 9, 0, 10, 0, "c")});
+  DamageLastEntry(path);
+  const std::string damaged = ReadFileBytes(path);
+  TGaugeRecorder gauges;
+  SendCommand(*Window, IDM_SORT);
+
+  ASSERT_EQ(Boxes.Shown().size(), 1u);
+  EXPECT_EQ(Boxes.Shown()[0].Caption, "File Error");
+  EXPECT_EQ(Boxes.Shown()[0].Type & MB_ICONMASK, MB_ICONSTOP);
+  EXPECT_NE(Boxes.Shown()[0].Text.find("entry 3 of 3"), std::string::npos) << Boxes.Shown()[0].Text;
+  EXPECT_EQ(ReadFileBytes(path), damaged);
+  EXPECT_EQ(gauges.Shown("Sorting Log"), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(Window->GetCursor(), IDC_ARROW);
+}
+
+}  // namespace
