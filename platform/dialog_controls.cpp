@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -98,6 +99,40 @@ QAbstractButton* MakeButton(QWidget& dialog, const TControlTemplate& control) {
   }
 }
 
+// The arrow keys move to the next or previous radio button of the group,
+// round its ends, and check it, as the dialog manager does.
+class TRadioArrows : public QObject {
+ public:
+  explicit TRadioArrows(QButtonGroup& group) : QObject(&group), Group(group) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress)
+      return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    int step = 0;
+    if (key == Qt::Key_Down || key == Qt::Key_Right)
+      step = 1;
+    if (key == Qt::Key_Up || key == Qt::Key_Left)
+      step = -1;
+    const QList<QAbstractButton*> buttons = Group.buttons();
+    const auto at = buttons.indexOf(static_cast<QAbstractButton*>(watched));
+    if (step == 0 || at < 0)
+      return false;
+    for (qsizetype i = 1; i < buttons.size(); ++i) {
+      QAbstractButton* next = buttons[(at + step * i + buttons.size() * i) % buttons.size()];
+      if (next->isEnabled() && next->isVisibleTo(next->window())) {
+        next->setFocus(Qt::OtherFocusReason);
+        next->click();
+        break;
+      }
+    }
+    return true;
+  }
+
+ private:
+  QButtonGroup& Group;
+};
+
 bool TakesFocus(TControlKind kind) {
   return kind != TControlKind::Static && kind != TControlKind::GroupBox &&
          kind != TControlKind::Icon;
@@ -110,6 +145,7 @@ TDialogControls BuildDialogControls(QWidget& dialog, const TDialogTemplate& dial
   TDialogControls controls;
   std::vector<QGroupBox*> groupBoxes;
   QButtonGroup* radioGroup = nullptr;
+  TRadioArrows* arrows = nullptr;
   QWidget* previousTabStop = nullptr;
   bool first = true;
   for (const TControlTemplate& control : dialogTemplate.Controls) {
@@ -147,8 +183,10 @@ TDialogControls BuildDialogControls(QWidget& dialog, const TDialogTemplate& dial
           if (!radioGroup) {
             radioGroup = new QButtonGroup(&dialog);
             radioGroup->setExclusive(true);
+            arrows = new TRadioArrows(*radioGroup);
           }
           radioGroup->addButton(button);
+          button->installEventFilter(arrows);
         }
         if (control.Kind != TControlKind::PushButton &&
             control.Kind != TControlKind::DefPushButton) {

@@ -44,6 +44,10 @@ int QtKeyOf(int virtualKey) {
       return Qt::Key_Left;
     case VK_RIGHT:
       return Qt::Key_Right;
+    case VK_UP:
+      return Qt::Key_Up;
+    case VK_DOWN:
+      return Qt::Key_Down;
     case VK_F1:
       return Qt::Key_F1;
     default:

@@ -21,7 +21,9 @@ inline constexpr int VK_TAB = 0x09;
 inline constexpr int VK_END = 0x23;
 inline constexpr int VK_HOME = 0x24;
 inline constexpr int VK_LEFT = 0x25;
+inline constexpr int VK_UP = 0x26;
 inline constexpr int VK_RIGHT = 0x27;
+inline constexpr int VK_DOWN = 0x28;
 
 // The running dialog, as a person at the keyboard and mouse sees it. Control
 // ids are the template's; texts are code page 1252, typed texts UTF-8.

@@ -11,7 +11,8 @@ class TGauge : public TControl {
  public:
   // The label format takes the value for its "%d"; a "%" that starts no
   // conversion produces nothing ("Activity %d%" shows "Activity 5").
-  // margin: pixels between the frame and the bar.
+  // margin: pixels between the frame and the bar. Only horizontal bars are
+  // drawn; the program has no other.
   TGauge(TWindow* parent, std::string_view labelFormat, int id, int x, int y, int w, int h,
          bool isHorizontal = true, int margin = 1);
 

@@ -277,6 +277,22 @@ TEST(DialogTest, RadioButtonsCheckOutTheirGroupOnly) {
   EXPECT_STREQ(record.Other, "%");
 }
 
+TEST(DialogTest, ArrowsMoveAndCheckWithinARadioGroup) {
+  TRadioRecord record{1, 0, "%", 1, 0, 0};
+  TRadioTestDialog dialog(record);
+  TDialogScript script;
+  script.Then([](TDialogDriver& d) {
+    d.SetFocus(102);
+    d.PressKey(VK_DOWN);
+    EXPECT_TRUE(d.HasFocus(103));
+    EXPECT_TRUE(d.IsChecked(103));
+    EXPECT_FALSE(d.IsChecked(102));
+    EXPECT_TRUE(d.IsChecked(108));
+    d.End(IDCANCEL);
+  });
+  dialog.Execute();
+}
+
 TEST(DialogTest, ADialogNobodyEndsIsCancelledByTheScript) {
   TTwoTexts record{};
   TTwoEditDialog first(record);
