@@ -7,6 +7,7 @@
 #include "platform/file_dialog_script.h"
 #include "platform/message_box.h"
 #include "platform/open_save_dialog.h"
+#include "tests/support/message_box_recorder.h"
 
 namespace {
 
@@ -15,25 +16,6 @@ constexpr std::uint32_t NewFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EX
 std::string In(const QTemporaryDir& dir, const char* name) {
   return QDir(dir.path()).filePath(QString::fromLatin1(name)).toStdString();
 }
-
-// Answers every box with its first button and keeps what they said.
-class TBoxes {
- public:
-  TBoxes() {
-    Previous =
-        SetMessageBoxHandler([this](HWND, std::string_view text, std::string_view, unsigned type) {
-          Texts.emplace_back(text);
-          return Answers.empty() ? DefaultMessageBoxAnswer(type)
-                                 : std::exchange(Answers, {}).front();
-        });
-  }
-  ~TBoxes() { SetMessageBoxHandler(Previous); }
-  std::vector<std::string> Texts;
-  std::vector<int> Answers;
-
- private:
-  TMessageBoxHandler Previous;
-};
 
 TEST(OpenSaveDialogTest, TheDefaultExtensionCompletesANameWithout) {
   EXPECT_EQ(CompleteFileName("alpha", "/work", "kvo"), "/work/alpha.kvo");
@@ -62,24 +44,24 @@ TEST(OpenSaveDialogTest, OpenRefusesAMissingFileAndTakesTheNextName) {
   QFile existing(QString::fromStdString(In(dir, "old.kvo")));
   ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
   existing.close();
-  TBoxes boxes;
+  TMessageBoxRecorder boxes;
   TFileDialogScript script;
   script.Answer("missing").Answer("old");
   TOpenSaveDialog::TData data(NewFlags | OFN_FILEMUSTEXIST, "", dir.path().toStdString(), "kvo");
   EXPECT_EQ(TFileOpenDialog(nullptr, data).Execute(), IDOK);
   EXPECT_EQ(data.FileName, In(dir, "old.kvo"));
-  ASSERT_EQ(boxes.Texts.size(), 1u);
-  EXPECT_NE(boxes.Texts[0].find("missing.kvo"), std::string::npos);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_NE(boxes.Shown()[0].Text.find("missing.kvo"), std::string::npos);
 }
 
 TEST(OpenSaveDialogTest, APathThatDoesNotExistIsRefused) {
   QTemporaryDir dir;
-  TBoxes boxes;
+  TMessageBoxRecorder boxes;
   TFileDialogScript script;
   script.Answer("nowhere/new");
   TOpenSaveDialog::TData data(NewFlags, "", dir.path().toStdString(), "kvo");
   EXPECT_EQ(TFileSaveDialog(nullptr, data).Execute(), IDCANCEL);
-  EXPECT_EQ(boxes.Texts.size(), 1u);
+  EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
 TEST(OpenSaveDialogTest, ReplacingAFileIsAskedOnlyWithOverwritePrompt) {
@@ -88,14 +70,14 @@ TEST(OpenSaveDialogTest, ReplacingAFileIsAskedOnlyWithOverwritePrompt) {
   ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
   existing.close();
   for (const std::uint32_t flags : {NewFlags, NewFlags | OFN_OVERWRITEPROMPT}) {
-    TBoxes boxes;
-    boxes.Answers = {IDNO};
+    TMessageBoxRecorder boxes;
+    boxes.Answer(IDNO);
     TFileDialogScript script;
     script.Answer("log");
     TOpenSaveDialog::TData data(flags, "", dir.path().toStdString(), "kvo");
     const bool prompts = (flags & OFN_OVERWRITEPROMPT) != 0;
     EXPECT_EQ(TFileSaveDialog(nullptr, data).Execute(), prompts ? IDCANCEL : IDOK);
-    EXPECT_EQ(boxes.Texts.size(), prompts ? 1u : 0u);
+    EXPECT_EQ(boxes.Shown().size(), prompts ? 1u : 0u);
   }
 }
 
