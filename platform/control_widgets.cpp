@@ -4,8 +4,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
-#include <QStyleOptionButton>
-#include <QTextBlock>
 
 #include "platform/code_page_1252.h"
 #include "platform/dc.h"

@@ -432,7 +432,7 @@ LRESULT TWindow::SendMessage(TMsgId msg, WPARAM wParam, LPARAM lParam) {
 LRESULT TWindow::HandleMessage(TMsgId msg, WPARAM wParam, LPARAM lParam) {
   const TDispatchScope scope;
   if (msg == WM_COMMAND) {
-    return DispatchCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+    return DispatchCommand(LOWORD(wParam), HIWORD(wParam));
   }
   if (const TResponseEntry* entry = GetResponseTable().Find(TResponseEntry::TKind::Message, msg)) {
     return entry->Handler(*this, wParam, lParam);
@@ -440,7 +440,7 @@ LRESULT TWindow::HandleMessage(TMsgId msg, WPARAM wParam, LPARAM lParam) {
   return DefaultProcessing(msg, wParam, lParam);
 }
 
-LRESULT TWindow::DispatchCommand(unsigned id, unsigned notifyCode, HWND control) {
+LRESULT TWindow::DispatchCommand(unsigned id, unsigned notifyCode) {
   const TDispatchScope scope;
   const TResponseTable& table = GetResponseTable();
   if (const TResponseEntry* entry =
@@ -452,7 +452,6 @@ LRESULT TWindow::DispatchCommand(unsigned id, unsigned notifyCode, HWND control)
   if (const TResponseEntry* entry = table.Find(TResponseEntry::TKind::Command, id)) {
     return entry->Handler(*this, 0, 0);
   }
-  (void)control;
   return 0;
 }
 

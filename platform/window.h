@@ -148,7 +148,7 @@ class TWindow {
   friend class TWindowBridge;
   friend class TApplication;
 
-  LRESULT DispatchCommand(unsigned id, unsigned notifyCode, HWND control);
+  LRESULT DispatchCommand(unsigned id, unsigned notifyCode);
   void RecordNormalRect();
 
   std::vector<TWindow*> Children;

@@ -16,9 +16,6 @@ class TWindowBridge {
   static void ClientResized(TWindow& window, QSize clientSize);
   static void StateChanged(TWindow& window);
   static void Moved(TWindow& window) { window.RecordNormalRect(); }
-  static LRESULT Command(TWindow& receiver, unsigned id, unsigned notifyCode, HWND control) {
-    return receiver.DispatchCommand(id, notifyCode, control);
-  }
   static void SetOwner(QWidget& widget, TWindow* window);
 };
 
