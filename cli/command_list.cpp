@@ -4,7 +4,6 @@
 #include "cli/open_log.h"
 #include "log/log_options.h"
 #include "log/log_pass.h"
-#include "log/log_reader.h"
 
 namespace cli {
 
@@ -12,19 +11,12 @@ void RunList(const TArguments& args, TCliIo& io) {
   OpenLog(args.Positional[0]);
   const bool show_duration = args.Has("duration");
 
-  // File order, so the entries are read one by one rather than collected
-  // sorted; the lines are printed only once every entry was read.
-  TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
-  Require(reader.GetError());
-  const std::uint32_t count = LogOptions.EntryCount;
-  TLogItem entry{TLogDate(), TLogTime(), TLogTime(), std::string()};
+  // File order; the lines are printed only once every entry was read.
   std::string lines;
-  for (std::uint32_t i = 1; i <= count; ++i) {
-    if (!reader.ReadInto(entry))
-      Require(DamagedAt(reader, i, count));
+  Require(VisitEntries({}, [&](const TLogItem& entry, std::uint32_t) {
     lines += ToTerminalText(entry.ListLine(show_duration));
     lines += '\n';
-  }
+  }));
   io.Out << lines;
 }
 

@@ -7,7 +7,6 @@
 
 #include "log/log_options.h"
 #include "log/log_pass.h"
-#include "log/log_reader.h"
 #include "log/log_summary.h"
 #include "log/text_stream.h"
 
@@ -46,26 +45,17 @@ void WriteTotalRecord(TTextStream& out, char fd, char rd, const TTotalDuration& 
 TStoreResult WriteExport(TTextStream& out, const TStepCallback& step) {
   const char fd = LogOptions.FieldDelimiter;
   const char rd = LogOptions.RecordDelimiter;
-  const std::uint32_t count = LogOptions.EntryCount;
-
-  TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
-  if (reader.Failed())
-    return reader.GetError();
-
   if (LogOptions.FieldHeaders)
     WriteHeaderRecord(out, fd, rd);
   TTotalDuration total;
-  TLogItem entry{TLogDate(), TLogTime(), TLogTime(), std::string()};
-  for (std::uint32_t i = 1; i <= count; ++i) {
-    if (step)
-      step(i);
-    if (!reader.ReadInto(entry))
-      return DamagedAt(reader, i, count);
+  const TStoreResult read = VisitEntries(step, [&](const TLogItem& entry, std::uint32_t) {
     const TDuration duration = entry.WriteExportLine(out, fd, rd, LogOptions.RemoveReturns != 0,
                                                      LogOptions.IncludeDuration != 0);
     if (LogOptions.IncludeTotalDuration)
       AddDuration(total, duration);
-  }
+  });
+  if (!read.Ok())
+    return read;
   if (LogOptions.IncludeTotalDuration)
     WriteTotalRecord(out, fd, rd, total);
   return TStoreResult::Success();

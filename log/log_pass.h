@@ -2,6 +2,7 @@
 // that drives the progress window, and the full read of the entry area.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,13 @@ class TLogReader;
 
 // The failure of `reader` at the `entry`-th of `count` entries, named for the user.
 TStoreResult DamagedAt(const TLogReader& reader, std::uint32_t entry, std::uint32_t count);
+
+// Reads the EntryCount entries of the open log in file order, calling `step`
+// with 1, 2, ... before each read and `visit` with each entry read (the entry
+// is reused for the next one). Stops at the first entry that cannot be read.
+TStoreResult VisitEntries(
+    const TStepCallback& step,
+    const std::function<void(const TLogItem& entry, std::uint32_t index)>& visit);
 
 TStoreResult ReadAllEntries(TSortedLogItems& entries, const TStepCallback& step = {},
                             std::uint32_t* end_pos = nullptr);

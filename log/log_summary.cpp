@@ -2,7 +2,6 @@
 
 #include "log/log_options.h"
 #include "log/log_pass.h"
-#include "log/log_reader.h"
 
 void AddDuration(TTotalDuration& total, TDuration duration) {
   total.Minutes += duration.Minutes;
@@ -19,27 +18,22 @@ TSummaryResult SummarizeLog(const TStepCallback& step) {
   CopyToField(summary.ProjectOwner, LogOptions.ProjectOwner);
   CopyToField(summary.EntryCount, std::to_string(LogOptions.EntryCount));
 
-  const std::uint32_t count = LogOptions.EntryCount;
-  TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
-  if (reader.Failed())
-    return {reader.GetError(), std::nullopt};
-
   TTotalDuration total;
-  TLogItem entry{TLogDate(), TLogTime(), TLogTime(), std::string()};
-  for (std::uint32_t i = 1; i <= count; ++i) {
-    if (step)
-      step(i);
-    if (!reader.ReadInto(entry))
-      return {DamagedAt(reader, i, count), std::nullopt};
+  TLogItem last{TLogDate(), TLogTime(), TLogTime(), std::string()};
+  const TStoreResult read = VisitEntries(step, [&](const TLogItem& entry, std::uint32_t i) {
     if (i == 1) {
       CopyToField(summary.FirstDate, entry.DateText());
       CopyToField(summary.FirstTime, TLogItem::TimeText(entry.StartTime));
     }
     AddDuration(total, entry.Duration());
-  }
-  if (count > 0) {
-    CopyToField(summary.LastDate, entry.DateText());
-    CopyToField(summary.LastTime, TLogItem::TimeText(entry.StopTime));
+    if (i == LogOptions.EntryCount)
+      last = entry;
+  });
+  if (!read.Ok())
+    return {read, std::nullopt};
+  if (LogOptions.EntryCount > 0) {
+    CopyToField(summary.LastDate, last.DateText());
+    CopyToField(summary.LastTime, TLogItem::TimeText(last.StopTime));
   }
   CopyToField(summary.TotalTime, FormatHoursMinutes(total.Hours, total.Minutes, 1));
   return {TStoreResult::Success(), summary};

@@ -85,7 +85,7 @@ std::optional<std::vector<TLine>> ReadLines(const std::string& path) {
       start = bytes.size();
     } else {
       line.Text = bytes.substr(start, feed - start);
-      line.End = "\n";
+      line.End.assign(1, '\n');  // not = "\n": GCC 12 warns falsely (-Wrestrict) there
       start = feed + 1;
     }
     if (!line.Text.empty() && line.Text.back() == '\r') {
@@ -232,7 +232,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   } else {
     if (!lines.empty() && !Trim(lines.back().Text).empty())
       lines.push_back(TLine{"", end});
-    lines.push_back(TLine{"[" + std::string(Trim(section)) + "]", end});
+    lines.push_back(TLine{std::string(1, '[').append(Trim(section)).append("]"), end});
     lines.push_back(TLine{std::string(Trim(key)) + "=" + std::string(value), end});
   }
 
