@@ -2,6 +2,8 @@
 # the about box.
 add_executable(whole_log_tests
   ${PROJECT_SOURCE_DIR}/ui/main_window_factory.cpp
+  export_command_test.cpp
+  export_dialog_test.cpp
   gauge_recorder.cpp
   information_command_test.cpp
   sort_command_test.cpp
