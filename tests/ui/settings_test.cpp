@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/program_globals.h"
 #include "app/program_paths.h"
 #include "app/settings.h"
 #include "log/log_options.h"
@@ -42,6 +43,24 @@ TEST_F(SettingsTest, FilesSitBesideTheProgramUnlessSharedInstallationsSayOtherwi
     EXPECT_EQ(paths.HelpPath, Dir.File("KESTRAVO.HLP")) << c.settings;
     EXPECT_EQ(paths.UserDirectory, c.user_directory) << c.settings;
   }
+}
+
+TEST_F(SettingsTest, ASharedInstallationWorksInTheUserDirectory) {
+  const std::string user = Dir.File("ann");
+  std::filesystem::create_directories(user);
+  WriteSettingsFile("[Network Config]\nNetShared=1\nUserDirectory=" + user + "\n");
+  const auto before = std::filesystem::current_path();
+  SetProgramPaths(Dir.File("kestravo"));
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(user));
+  EXPECT_EQ(SettingsPath, user + "/KESTRAVO.INI");
+  EXPECT_EQ(HelpPath, Dir.File("KESTRAVO.HLP"));
+  std::filesystem::current_path(before);
+
+  // A directory that does not exist leaves the current one.
+  WriteSettingsFile("[Network Config]\nNetShared=1\nUserDirectory=" + Dir.File("gone") + "\n");
+  SetProgramPaths(Dir.File("kestravo"));
+  EXPECT_EQ(std::filesystem::current_path(), before);
+  EXPECT_EQ(SettingsPath, Dir.File("gone") + "/KESTRAVO.INI");
 }
 
 TEST_F(SettingsTest, NoSettingsFileMeansNoLogAndTheDefaultPosition) {
