@@ -2,6 +2,7 @@
 # the about box.
 add_executable(whole_log_tests
   ${PROJECT_SOURCE_DIR}/ui/main_window_factory.cpp
+  about_dialog_test.cpp
   export_command_test.cpp
   export_dialog_test.cpp
   gauge_recorder.cpp
