@@ -21,10 +21,13 @@ add_library(kestravo_platform STATIC
   frame_window.cpp
   gauge.cpp
   list_box.cpp
+  mask_editing.cpp
   menu_bar.cpp
   message_beep.cpp
   message_box_qt.cpp
   open_save_dialog.cpp
+  owner_data_list_box.cpp
+  picture_edit.cpp
   static.cpp
   sys_color.cpp
   system_metrics.cpp

@@ -40,6 +40,9 @@ class TMainWindow : public TFrameWindow {
   void CmInformation();
   void CmExport();
   void CmAbout();
+  // Entries typed in by hand, and the list window.
+  void CmEnterNew();
+  void CmListEdit();
 
   bool CanClose() override;
 

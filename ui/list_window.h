@@ -1,0 +1,81 @@
+// The list and edit window: every entry of the open log as one line, in date
+// and start-time order, with Edit, Add and Delete. After each change it writes
+// the whole entry area again in that order, so the log stays sorted while the
+// window is in use. The main window owns it; at most one exists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "log/sorted_log_items.h"
+#include "log/store_result.h"
+#include "platform/font.h"
+#include "platform/frame_window.h"
+
+class TCommandEnabler;
+class TOwnerDataListBox;
+
+class TListWindow : public TFrameWindow {
+ public:
+  static constexpr int kHeaderHeight = 20;
+
+  explicit TListWindow(TWindow* parent);
+  ~TListWindow() override;
+
+  const TSortedLogItems& GetEntries() const { return Entries; }
+  const TOwnerDataListBox& GetList() const { return *List; }
+  // False once the log could not be read to its end, or the window could not
+  // put the log back after a failed write: it then allows no change, so that
+  // it never writes the log from what it did not read.
+  bool AllowsChanges() const { return !ReadOnly; }
+
+ protected:
+  // Creates the list control, then loads the entries.
+  void SetupWindow() override;
+  // The header band, when the options ask for it.
+  void Paint(TDC& dc, bool erase, TRect& rect) override;
+  const TResponseTable& GetResponseTable() const override;
+
+ private:
+  void LoadEntries();
+  // Writes every entry in list order, then the count and the list options.
+  // `entriesTouched` tells whether the entry area may have changed.
+  TStoreResult WriteEntries(bool& entriesTouched);
+  // After a change the log did not take, which has been taken back in memory
+  // already: writes the list again when the failed write may have changed
+  // the file, and reports both.
+  void RecoverFromWrite(const TStoreResult& failure, bool entriesTouched,
+                        const std::string& consequence);
+  void ShowSelectedLine(int index);
+
+  void CmEdit();
+  void CmAdd();
+  void CmDelete();
+  LRESULT EvNewEntry(WPARAM, LPARAM);
+
+  void CmShowDuration();
+  void CmShowHeaders();
+  void CmDeleteConfirm();
+  void CeSelection(TCommandEnabler& enabler);
+  void CeAdd(TCommandEnabler& enabler);
+  void CeShowDuration(TCommandEnabler& enabler);
+  void CeShowHeaders(TCommandEnabler& enabler);
+  void CeDeleteConfirm(TCommandEnabler& enabler);
+
+  void EvSize(unsigned sizeType, const TSize& size);
+  void CmClose();
+  void EvClose();
+  void SaveWindowPosition();
+  void CmAbout();
+  // Moves the list below the band, or to the top without it.
+  void PlaceList(int clientWidth, int clientHeight);
+
+  TSortedLogItems Entries;
+  TOwnerDataListBox* List;  // a child window, deleted with this one
+  // Just past the last entry record this window has read or written: where
+  // an entry announced by the main window is read.
+  std::uint32_t EndPos = 0;
+  int CloseSaved = 0;
+  bool ReadOnly = false;
+  TFont ListFont{"Fixedsys", -9};
+};

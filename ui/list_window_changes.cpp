@@ -1,0 +1,150 @@
+// What the list window changes in the log: Edit, Add and Delete, and the
+// entries the main window announces. Each change is made in memory, then the
+// whole entry area is written again; a change the log does not take is taken
+// back, so that the window always shows what the log holds.
+#include <memory>
+
+#include "app/program_globals.h"
+#include "log/log_options.h"
+#include "log/log_reader.h"
+#include "platform/message_box.h"
+#include "platform/owner_data_list_box.h"
+#include "ui/entry_dialog_run.h"
+#include "ui/list_window.h"
+
+namespace {
+
+constexpr const char* kNotChanged = "The change is not made.";
+
+}  // namespace
+
+void TListWindow::ShowSelectedLine(int index) {
+  List->SetSelIndex(index);
+}
+
+void TListWindow::RecoverFromWrite(const TStoreResult& failure, bool entriesTouched,
+                                   const std::string& consequence) {
+  std::string text = failure.Message();
+  if (entriesTouched) {
+    bool touchedAgain = false;
+    const TStoreResult restored = WriteEntries(touchedAgain);
+    if (!restored.Ok()) {
+      ReadOnly = true;
+      text += " Putting the log back as the list shows it failed too: " + restored.Message() +
+              " The log may be damaged; the list window allows no more changes.";
+      MessageBox(this, text, "File Error", MB_OK | MB_ICONSTOP);
+      return;
+    }
+  }
+  MessageBox(this, text + " " + consequence, "File Error", MB_OK | MB_ICONSTOP);
+}
+
+void TListWindow::CmEdit() {
+  const int selected = List->GetSelIndex();
+  if (selected < 0 || ReadOnly)
+    return;
+  const auto s = static_cast<std::size_t>(selected);
+  TLogItem changed = Entries[s];
+  if (!RunEntryDialog(changed, this, static_cast<unsigned>(selected) + 1, TEntryForm::Edit))
+    return;
+
+  std::unique_ptr<TLogItem> item = Entries.Detach(s);
+  const TLogItem before = *item;
+  *item = std::move(changed);
+  List->RemoveLine(selected);
+  const std::size_t k = Entries.Add(std::move(item));
+  bool touched = false;
+  const TStoreResult result = WriteEntries(touched);
+  if (!result.Ok()) {
+    std::unique_ptr<TLogItem> back = Entries.Detach(k);
+    *back = before;
+    const auto restored = static_cast<int>(Entries.Add(std::move(back)));
+    List->InsertLine(restored);
+    ShowSelectedLine(restored);
+    RecoverFromWrite(result, touched, kNotChanged);
+    return;
+  }
+  List->InsertLine(static_cast<int>(k));
+  ShowSelectedLine(static_cast<int>(k));
+}
+
+void TListWindow::CmAdd() {
+  if (ReadOnly)
+    return;
+  auto item = std::make_unique<TLogItem>();
+  if (!RunEntryDialog(*item, this, LogOptions.EntryCount + 1, TEntryForm::New))
+    return;
+
+  ++LogOptions.EntryCount;
+  const std::size_t k = Entries.Add(std::move(item));
+  List->InsertLine(static_cast<int>(k));
+  ShowSelectedLine(static_cast<int>(k));
+  bool touched = false;
+  const TStoreResult result = WriteEntries(touched);
+  if (!result.Ok()) {
+    Entries.Destroy(k);
+    List->RemoveLine(static_cast<int>(k));
+    --LogOptions.EntryCount;
+    RecoverFromWrite(result, touched, "The entry is not added.");
+    return;
+  }
+  ::SendMessage(Parent, NewEntryMessage, 0, 0);
+}
+
+void TListWindow::CmDelete() {
+  const int selected = List->GetSelIndex();
+  if (selected < 0 || ReadOnly)
+    return;
+  if (LogOptions.DeleteConfirm == 1 &&
+      MessageBox(this, "Are you sure you want to delete this activity?", "Delete", MB_YESNO) ==
+          IDNO) {
+    return;
+  }
+
+  const auto s = static_cast<std::size_t>(selected);
+  // Kept until the log has taken the change.
+  std::unique_ptr<TLogItem> deleted = Entries.Detach(s);
+  List->RemoveLine(selected);
+  ShowSelectedLine(selected);
+  --LogOptions.EntryCount;
+  bool touched = false;
+  const TStoreResult result = WriteEntries(touched);
+  if (!result.Ok()) {
+    ++LogOptions.EntryCount;
+    const auto restored = static_cast<int>(Entries.Add(std::move(deleted)));
+    List->InsertLine(restored);
+    ShowSelectedLine(restored);
+    RecoverFromWrite(result, touched, "The entry is not deleted.");
+    return;
+  }
+  ::SendMessage(Parent, NewEntryMessage, 0, 0);
+}
+
+// The main window has appended the entry and raised EntryCount already.
+LRESULT TListWindow::EvNewEntry(WPARAM, LPARAM) {
+  TLogReader reader(LogOptions.FileName, EndPos);
+  std::unique_ptr<TLogItem> item = reader.Read();
+  if (!item) {
+    // The list now lacks an entry of the log: written back, it would drop it.
+    if (!ReadOnly) {
+      MessageBox(this,
+                 reader.GetError().Message() +
+                     " The new entry cannot be shown, and the list window allows no more changes.",
+                 "File Error", MB_OK | MB_ICONSTOP);
+    }
+    ReadOnly = true;
+    return 0;
+  }
+  EndPos = reader.Position();
+  reader.Close();
+  const std::size_t k = Entries.Add(std::move(item));
+  List->InsertLine(static_cast<int>(k));
+  if (ReadOnly)
+    return 0;
+  bool touched = false;
+  const TStoreResult result = WriteEntries(touched);
+  // The log holds the entry either way, at its end when not sorted in.
+  if (!result.Ok())
+    RecoverFromWrite(result, touched, "The log holds the new entry at its end, not sorted in.");
+  return 0;
+}
