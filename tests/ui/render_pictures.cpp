@@ -18,7 +18,10 @@
 #include "res/resource_ids.h"
 #include "tests/support/log_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "ui/about_dialog.h"
+#include "ui/export_dialog.h"
 #include "ui/gauge_window.h"
+#include "ui/info_dialog.h"
 #include "ui/main_window.h"
 #include "ui/new_dialog.h"
 #include "ui/stop_dialog.h"
@@ -117,6 +120,34 @@ int main(int argc, char* argv[]) {
     gauge.SetGaugeValue(17);
     Save(gauge, "progress_window");
   }
+
+  SaveDialog("information_dialog", {}, [&] {
+    TLogSummary summary{};
+    CopyToField(summary.ProjectName, "Website redesign");
+    CopyToField(summary.ProjectOwner, "Ann Example");
+    CopyToField(summary.EntryCount, "128");
+    CopyToField(summary.FirstDate, "12/01/2026");
+    CopyToField(summary.FirstTime, "09:00 AM");
+    CopyToField(summary.LastDate, "02/03/2026");
+    CopyToField(summary.LastTime, "10:02 AM");
+    CopyToField(summary.TotalTime, "212:45");
+    TInfoDialog(&main_window, summary).Execute();
+  });
+
+  SaveDialog("export_dialog", {}, [&] {
+    TExportTransfer transfer = MakeExportTransfer(LogOptions);
+    TExportDialog(&main_window, transfer).Execute();
+  });
+  {
+    TLogOptions other = LogOptions;
+    other.FieldDelimiter = ';';
+    SaveDialog("export_dialog_other", {}, [&] {
+      TExportTransfer transfer = MakeExportTransfer(other);
+      TExportDialog(&main_window, transfer).Execute();
+    });
+  }
+
+  SaveDialog("about_dialog", {}, [&] { TAboutDialog(&main_window, IDD_ABOUT).Execute(); });
 
   main_window.CanClose();
   return Failures == 0 ? 0 : 1;
