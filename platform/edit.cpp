@@ -10,12 +10,15 @@ TEdit::TEdit(TWindow* parent, int resourceId, int textLength)
     : TStatic(parent, resourceId, textLength) {}
 
 TEdit::~TEdit() {
-  // The widget may outlive this object inside its dialog: it must not ask a
-  // validator that is gone.
+  TEdit::Destroy();
+}
+
+void TEdit::Destroy(int retVal) {
   if (GetHandle()) {
     if (TEditRules* rules = EditRulesOf(*GetHandle()))
       rules->Validator = nullptr;
   }
+  TStatic::Destroy(retVal);
 }
 
 QWidget* TEdit::MakeWidget(QWidget* parentWidget) {

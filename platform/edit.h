@@ -24,6 +24,9 @@ class TEdit : public TStatic {
 
   // A text that does not satisfy the validator keeps the dialog open.
   bool CanClose() override;
+  // The widget may outlive the window inside its dialog: from now on it asks
+  // no validator.
+  void Destroy(int retVal = 0) override;
 
   // Edits always take part in transfer.
   std::size_t Transfer(void* buffer, TTransferDirection direction) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPalette>
 #include <QTemporaryDir>
@@ -105,8 +106,12 @@ TEST(PaintTest, FixedsysIsTheFixedPitchFont) {
   auto* list = new TListBox(&window, 9091, 0, 0, 200, 200);
   ASSERT_TRUE(window.Create());
   list->SetWindowFont(TFont("Fixedsys", -9), true);
-  const QFontInfo font(list->GetHandle()->font());
-  EXPECT_TRUE(font.fixedPitch()) << font.family().toStdString();
+  // Every character as wide as every other, so the columns line up.
+  const QFontMetrics metrics(list->GetHandle()->font());
+  for (const QChar c : QStringLiteral("W| .0a")) {
+    EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance(QLatin1Char('i')))
+        << QFontInfo(list->GetHandle()->font()).family().toStdString();
+  }
 }
 
 TEST(PaintTest, APictureOfTheWindowIsWritten) {
