@@ -37,7 +37,6 @@ add_library(kestravo_platform STATIC
   window_picture.cpp
 )
 target_link_libraries(kestravo_platform PUBLIC kestravo_platform_core Qt6::Widgets)
-set_target_properties(kestravo_platform PROPERTIES AUTOMOC OFF)
 
 # main(): makes the Qt application, installs the message boxes and calls
 # OwlMain, which the program defines.
