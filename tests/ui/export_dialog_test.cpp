@@ -84,10 +84,11 @@ TEST_F(ExportDialogTest, FillsTheSwitchesAsZeroOrOne) {
   options.IncludeDuration = 7;
   options.IncludeTotalDuration = 0;
   const TExportTransfer transfer = MakeExportTransfer(options);
-  EXPECT_EQ(transfer.FieldHeaders, 0u);
-  EXPECT_EQ(transfer.RemoveReturns, 1u);
-  EXPECT_EQ(transfer.IncludeDuration, 1u);
-  EXPECT_EQ(transfer.IncludeTotalDuration, 0u);
+  // Unary plus copies: references cannot bind to the packed record's fields.
+  EXPECT_EQ(+transfer.FieldHeaders, 0u);
+  EXPECT_EQ(+transfer.RemoveReturns, 1u);
+  EXPECT_EQ(+transfer.IncludeDuration, 1u);
+  EXPECT_EQ(+transfer.IncludeTotalDuration, 0u);
 }
 
 TEST_F(ExportDialogTest, TakesTheChoicesBackOnOk) {
