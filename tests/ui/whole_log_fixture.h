@@ -11,7 +11,7 @@
 
 class WholeLogTest : public UiFixture {
  protected:
-  // The main window comes first: it sets the program's start values.
+  // Creates the log with `entries` and makes it the open log of Window.
   std::string OpenLogWith(const std::vector<TLogItem>& entries,
                           const std::string& name = "test.kvo", const std::string& project = "Abc",
                           const std::string& owner = "Jo") {
@@ -26,5 +26,6 @@ class WholeLogTest : public UiFixture {
     WriteFileBytes(path, bytes.substr(0, bytes.size() - 1));
   }
 
+  // Made before any log: it sets the program's start values.
   std::unique_ptr<TMainWindow> Window = StartMainWindow();
 };
