@@ -116,12 +116,6 @@ void TExportDialog::SetupWindow() {
 // Every way of ending the dialog comes here while its controls still exist.
 // The focus leaves the character boxes now: their widgets may outlive their
 // validators until the deferred deletion, and must lose the focus first.
-void TExportDialog::Destroy(int retVal) {
-  if (IsRunning())
-    SetFocus();
-  TDialog::Destroy(retVal);
-}
-
 // A disabled box keeps its text.
 void TExportDialog::EnableOtherBoxes() {
   FieldOtherChar->EnableWindow(FieldOther->GetCheck() == BF_CHECKED);

@@ -42,8 +42,6 @@ class TExportDialog : public TDialog {
   // `transfer` must outlive the dialog's run.
   TExportDialog(TWindow* parent, TExportTransfer& transfer);
 
-  void Destroy(int retVal = IDCANCEL) override;
-
  protected:
   void SetupWindow() override;
   const TResponseTable& GetResponseTable() const override;
