@@ -23,7 +23,7 @@ class TListWindow : public TFrameWindow {
   ~TListWindow() override;
 
   const TSortedLogItems& GetEntries() const { return Entries; }
-  const TOwnerDataListBox& GetList() const { return *List; }
+  TOwnerDataListBox& GetList() const { return *List; }
   // False once the log could not be read to its end, or the window could not
   // put the log back after a failed write: it then allows no change, so that
   // it never writes the log from what it did not read.
