@@ -1,137 +1,207 @@
 #include "platform/owner_data_list_box.h"
 
-#include <QAbstractListModel>
-#include <QListView>
+#include <QAbstractScrollArea>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QStyledItemDelegate>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "platform/code_page_1252.h"
 #include "platform/control_widgets.h"
+#include "platform/window_bridge.h"
 
-// The view's model: only the number of lines, and the owner's source.
-class TOwnerDataModel : public QAbstractListModel {
+// The widget: paints the lines in view from the owner's source, and selects
+// with the mouse and the keys as a list box does. It asks for its control
+// object anew each time, since the widget may outlive it by a little.
+class TOwnerDataView : public QAbstractScrollArea {
  public:
-  TOwnerDataModel(QObject* parent, int count, TOwnerDataListBox::TLineSource source)
-      : QAbstractListModel(parent), Count(count), Source(std::move(source)) {}
-
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-    return parent.isValid() ? 0 : Count;
+  explicit TOwnerDataView(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(1);
   }
 
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Count || !Source)
-      return {};
-    return QString::fromStdString(Cp1252ToUtf8(Source(index.row())));
+  int RowHeight() const { return std::max(1, fontMetrics().height()); }
+  // Rows wholly in view, at least one.
+  int FullRows() const { return std::max(1, viewport()->height() / RowHeight()); }
+  int Top() const { return verticalScrollBar()->value(); }
+
+  void Refresh() {
+    const int count = Owner() ? Owner()->Count : 0;
+    QScrollBar& bar = *verticalScrollBar();
+    bar.setRange(0, std::max(0, count - FullRows()));
+    bar.setPageStep(FullRows());
+    viewport()->update();
   }
 
-  void SetSource(TOwnerDataListBox::TLineSource source) {
-    Source = std::move(source);
-    if (Count > 0)
-      dataChanged(index(0), index(Count - 1));
+  void ScrollIntoView(int row) {
+    if (row < 0)
+      return;
+    if (row < Top()) {
+      verticalScrollBar()->setValue(row);
+    } else if (row >= Top() + FullRows()) {
+      verticalScrollBar()->setValue(row - FullRows() + 1);
+    }
   }
-  void Insert(int row) {
-    beginInsertRows(QModelIndex(), row, row);
-    ++Count;
-    endInsertRows();
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(viewport());
+    const QPalette& colors = palette();
+    painter.fillRect(viewport()->rect(), colors.base());
+    TOwnerDataListBox* owner = Owner();
+    if (!owner || !owner->Source)
+      return;
+    const int height = RowHeight();
+    const int ascent = fontMetrics().ascent();
+    const int last = std::min(owner->Count, Top() + viewport()->height() / height + 1);
+    for (int row = Top(); row < last; ++row) {
+      const QRect line(0, (row - Top()) * height, viewport()->width(), height);
+      const bool selected = row == owner->Selected;
+      if (selected)
+        painter.fillRect(line, colors.highlight());
+      painter.setPen(selected ? colors.highlightedText().color() : colors.text().color());
+      painter.drawText(QPoint(TOwnerDataListBox::kTextLeft, line.top() + ascent),
+                       QString::fromStdString(Cp1252ToUtf8(owner->Source(row))));
+      if (selected && hasFocus()) {
+        painter.setPen(QPen(colors.highlightedText().color(), 1, Qt::DotLine));
+        painter.drawRect(line.adjusted(0, 0, -1, -1));
+      }
+    }
   }
-  void Remove(int row) {
-    beginRemoveRows(QModelIndex(), row, row);
-    --Count;
-    endRemoveRows();
+
+  void resizeEvent(QResizeEvent* event) override {
+    QAbstractScrollArea::resizeEvent(event);
+    Refresh();
   }
-  void Reset(int count) {
-    beginResetModel();
-    Count = count;
-    endResetModel();
+
+  void changeEvent(QEvent* event) override {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+      Refresh();
   }
-  // The owner is going: the view shows nothing more of it.
-  void Detach() {
-    Reset(0);
-    Source = nullptr;
+
+  void scrollContentsBy(int, int) override { viewport()->update(); }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton)
+      SelectAt(event->position().toPoint());
+  }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (event->buttons() & Qt::LeftButton)
+      SelectAt(event->position().toPoint());
+  }
+
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    TOwnerDataListBox* owner = Owner();
+    if (!owner || event->button() != Qt::LeftButton)
+      return;
+    const int row = RowAt(event->position().toPoint());
+    if (row >= 0 && row == owner->Selected && (owner->Attr.Style & LBS_NOTIFY))
+      NotifyParent(*this, LBN_DBLCLK);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    TOwnerDataListBox* owner = Owner();
+    if (!owner || owner->Count == 0) {
+      QAbstractScrollArea::keyPressEvent(event);
+      return;
+    }
+    const int current = owner->Selected;
+    int row = current;
+    switch (event->key()) {
+      case Qt::Key_Up:
+        row = current < 0 ? 0 : current - 1;
+        break;
+      case Qt::Key_Down:
+        row = current + 1;
+        break;
+      case Qt::Key_PageUp:
+        row = (current < 0 ? 0 : current) - (FullRows() - 1);
+        break;
+      case Qt::Key_PageDown:
+        row = (current < 0 ? 0 : current) + (FullRows() - 1);
+        break;
+      case Qt::Key_Home:
+        row = 0;
+        break;
+      case Qt::Key_End:
+        row = owner->Count - 1;
+        break;
+      default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    owner->SetSelIndex(std::clamp(row, 0, owner->Count - 1));
   }
 
  private:
-  int Count;
-  TOwnerDataListBox::TLineSource Source;
+  TOwnerDataListBox* Owner() const {
+    return dynamic_cast<TOwnerDataListBox*>(TWindowBridge::WindowOf(this));
+  }
+
+  int RowAt(const QPoint& at) const {
+    const TOwnerDataListBox* owner = Owner();
+    if (!owner || at.y() < 0)
+      return -1;
+    const int row = Top() + at.y() / RowHeight();
+    return row < owner->Count ? row : -1;
+  }
+
+  void SelectAt(const QPoint& at) {
+    const int row = RowAt(at);
+    if (TOwnerDataListBox* owner = Owner(); owner && row >= 0)
+      owner->SetSelIndex(row);
+  }
 };
 
 namespace {
 
-// Each line as a list box draws it: one text line high, the text a little in
-// from the left edge, the selected line in the highlight colours.
-class TLineDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    const bool selected = option.state & QStyle::State_Selected;
-    const QPalette& palette = option.palette;
-    painter->fillRect(option.rect, selected ? palette.highlight() : palette.base());
-    painter->setFont(option.font);
-    painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
-    const QFontMetrics metrics(option.font);
-    painter->drawText(QPoint(option.rect.left() + TOwnerDataListBox::kTextLeft,
-                             option.rect.top() + metrics.ascent()),
-                      index.data(Qt::DisplayRole).toString());
-  }
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-    const QFontMetrics metrics(option.font);
-    return QSize(option.rect.width(), metrics.height());
-  }
-};
+TOwnerDataView* ViewOf(QWidget* widget) {
+  return dynamic_cast<TOwnerDataView*>(widget);
+}
 
 }  // namespace
 
-// The model lives in the widget, which may outlive this object by a little; a
-// guarded pointer tells whether it is still there.
-struct TOwnerDataListBox::TModelRef {
-  QPointer<TOwnerDataModel> Model;
-};
-
 TOwnerDataListBox::TOwnerDataListBox(TWindow* parent, int id, int x, int y, int w, int h)
-    : TControl(parent, id, {}, x, y, w, h), Model(std::make_unique<TModelRef>()) {
+    : TControl(parent, id, {}, x, y, w, h) {
   Attr.Style |= WS_VSCROLL | WS_BORDER | LBS_NOTIFY;
-}
-
-TOwnerDataListBox::~TOwnerDataListBox() {
-  // The source names the owner, which goes with this object.
-  if (TOwnerDataModel* model = Model->Model)
-    model->Detach();
 }
 
 void TOwnerDataListBox::SetLineSource(TLineSource source) {
   Source = std::move(source);
-  if (TOwnerDataModel* model = Model->Model)
-    model->SetSource(Source);
+  LinesChanged();
 }
 
 void TOwnerDataListBox::InsertLine(int index) {
   if (index < 0 || index > Count)
     index = Count;
   ++Count;
-  if (TOwnerDataModel* model = Model->Model)
-    model->Insert(index);
+  if (Selected >= index)
+    ++Selected;
+  LinesChanged();
 }
 
 void TOwnerDataListBox::RemoveLine(int index) {
   if (index < 0 || index >= Count)
     return;
-  auto* view = qobject_cast<QListView*>(GetHandle());
-  // Qt would move the selection to a neighbour.
-  if (view && GetSelIndex() == index)
-    view->selectionModel()->clear();
   --Count;
-  if (TOwnerDataModel* model = Model->Model)
-    model->Remove(index);
+  if (Selected == index) {
+    Selected = -1;
+  } else if (Selected > index) {
+    --Selected;
+  }
+  LinesChanged();
 }
 
 void TOwnerDataListBox::ResetLines(int count) {
   Count = std::max(count, 0);
-  if (TOwnerDataModel* model = Model->Model)
-    model->Reset(Count);
+  Selected = -1;
+  if (TOwnerDataView* view = ViewOf(GetHandle()))
+    view->verticalScrollBar()->setValue(0);
+  LinesChanged();
 }
 
 std::string TOwnerDataListBox::GetString(int index) const {
@@ -140,53 +210,44 @@ std::string TOwnerDataListBox::GetString(int index) const {
   return Source(index);
 }
 
-int TOwnerDataListBox::GetSelIndex() const {
-  auto* view = qobject_cast<QListView*>(GetHandle());
-  if (!view || !view->selectionModel())
-    return -1;
-  const QModelIndexList selected = view->selectionModel()->selectedRows();
-  return selected.isEmpty() ? -1 : selected.first().row();
+void TOwnerDataListBox::SetSelIndex(int index) {
+  Selected = index >= 0 && index < Count ? index : -1;
+  if (TOwnerDataView* view = ViewOf(GetHandle())) {
+    view->ScrollIntoView(Selected);
+    view->viewport()->update();
+  }
 }
 
-void TOwnerDataListBox::SetSelIndex(int index) {
-  auto* view = qobject_cast<QListView*>(GetHandle());
-  TOwnerDataModel* model = Model->Model;
-  if (!view || !view->selectionModel() || !model)
-    return;
-  if (index < 0 || index >= Count) {
-    view->selectionModel()->clearSelection();
-    return;
-  }
-  const QModelIndex item = model->index(index);
-  view->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
-  view->scrollTo(item);
+int TOwnerDataListBox::GetTopIndex() const {
+  const TOwnerDataView* view = ViewOf(GetHandle());
+  return view ? view->Top() : 0;
+}
+
+TRect TOwnerDataListBox::GetItemRect(int index) const {
+  const TOwnerDataView* view = ViewOf(GetHandle());
+  if (!view || index < 0 || index >= Count)
+    return {};
+  const int height = view->RowHeight();
+  const int top = (index - view->Top()) * height;
+  return TRect(0, top, view->viewport()->width(), top + height);
+}
+
+void TOwnerDataListBox::LinesChanged() {
+  if (TOwnerDataView* view = ViewOf(GetHandle()))
+    view->Refresh();
 }
 
 QWidget* TOwnerDataListBox::MakeWidget(QWidget* parentWidget) {
-  auto* view = new QListView(parentWidget);
-  auto* model = new TOwnerDataModel(view, Count, Source);
-  Model->Model = model;
-  view->setModel(model);
-  view->setItemDelegate(new TLineDelegate(view));
-  return view;
+  return new TOwnerDataView(parentWidget);
 }
 
 void TOwnerDataListBox::InitWidget(QWidget& widget) {
-  auto* view = qobject_cast<QListView*>(&widget);
+  TOwnerDataView* view = ViewOf(&widget);
   if (!view)
     return;
-  // Every line is as high as the first: the view never measures the others.
-  view->setUniformItemSizes(true);
-  view->setLayoutMode(QListView::SinglePass);
-  view->setSelectionMode(QAbstractItemView::SingleSelection);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setVerticalScrollBarPolicy((Attr.Style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
                                                              : Qt::ScrollBarAlwaysOff);
   if (!(Attr.Style & WS_BORDER))
     view->setFrameShape(QFrame::NoFrame);
-  if (Attr.Style & LBS_NOTIFY) {
-    QObject::connect(view, &QListView::doubleClicked, view,
-                     [view] { NotifyParent(*view, LBN_DBLCLK); });
-  }
+  view->Refresh();
 }

@@ -1,6 +1,7 @@
 // The progress window of one pass of the list window over all entries.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -17,13 +18,18 @@ class TListPassProgress {
   TListPassProgress(TWindow* owner, std::string_view caption, std::uint32_t maximum);
   ~TListPassProgress();
 
-  // Steps the gauge. A person cannot read a million labels: the gauge is
-  // painted about 200 times a pass, always with the first and the last value.
+  // Steps the gauge. The first and the last value are always painted, the
+  // others at most about 30 times a second: a person cannot read a million
+  // labels, and painting them would cost more than the pass.
   TStepCallback Step();
 
  private:
+  using TClock = std::chrono::steady_clock;
+
+  void Show(std::uint32_t value);
+
   std::unique_ptr<TGaugeWindow> Window;
   std::uint32_t Maximum;
-  std::uint32_t Stride;
-  std::uint32_t Shown = 0;
+  std::uint32_t Stride;  // steps between looks at the clock
+  TClock::time_point LastPaint;
 };

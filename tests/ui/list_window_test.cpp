@@ -2,7 +2,7 @@
 // the entries the main window announces.
 #include <gtest/gtest.h>
 
-#include <QListView>
+#include <QAbstractScrollArea>
 #include <QtTest/QTest>
 
 #include "platform/dialog.h"
@@ -238,7 +238,7 @@ TEST_F(ListWindowTest, TheBandsBarsStandOverTheBarsOfTheLines) {
 TEST_F(ListWindowTest, KeysAndADoubleClickReachTheCommands) {
   StartOnFour();
   TListWindow& window = OpenList();
-  auto& view = static_cast<QListView&>(*window.GetList().GetHandle());
+  auto& view = static_cast<QAbstractScrollArea&>(*window.GetList().GetHandle());
   window.GetList().SetSelIndex(1);
   std::vector<std::string> shown;
   TDialogScript script;
@@ -250,7 +250,8 @@ TEST_F(ListWindowTest, KeysAndADoubleClickReachTheCommands) {
   QTest::keyClick(&view, Qt::Key_Return);
   QTest::keyClick(&view, Qt::Key_Insert);
   // The first click of a double click selects the line.
-  const QPoint third = view.visualRect(view.model()->index(2, 0)).center();
+  const TRect line = window.GetList().GetItemRect(2);
+  const QPoint third((line.left + line.right) / 2, (line.top + line.bottom) / 2);
   QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, third);
   QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, third);
   EXPECT_EQ(shown, (Texts{"Edit Activity 2", "Enter New Activity 5", "Edit Activity 3"}));
