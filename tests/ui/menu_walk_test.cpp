@@ -1,0 +1,197 @@
+// Every item of both menus and every key of both accelerator tables, chosen
+// as a user chooses them: through the menu (its enablers run as it drops
+// down) or as a key pressed in the window, with the dialogs that open
+// answered. Each must do what its command does.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QtTest/QTest>
+#include <functional>
+#include <set>
+
+#include "log/log_options.h"
+#include "log/log_store.h"
+#include "platform/dialog_driver.h"
+#include "platform/file_dialog_script.h"
+#include "platform/resource.h"
+#include "res/resource_ids.h"
+#include "tests/ui/main_window_harness.h"
+#include "tests/ui/ui_fixture.h"
+
+namespace {
+
+// Drops down the menu that holds command `id`, then chooses the item; false
+// when the item was unavailable.
+bool ChooseMenuItem(TWindow& window, unsigned id) {
+  for (QMenu* menu : window.GetHandle()->findChildren<QMenu*>()) {
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator() || action->menu() || action->data().toUInt() != id)
+        continue;
+      menu->popup(QPoint(0, 0));
+      menu->hide();
+      if (!action->isEnabled())
+        return false;
+      action->trigger();
+      return true;
+    }
+  }
+  ADD_FAILURE() << "no menu item " << id;
+  return false;
+}
+
+std::vector<unsigned> MenuCommands(std::string_view name) {
+  std::vector<unsigned> ids;
+  std::function<void(const std::vector<TMenuItemTemplate>&)> walk =
+      [&](const std::vector<TMenuItemTemplate>& items) {
+        for (const TMenuItemTemplate& item : items) {
+          if (item.IsPopup()) {
+            walk(item.Items);
+          } else if (!item.Separator) {
+            ids.push_back(static_cast<unsigned>(item.Id));
+          }
+        }
+      };
+  walk(FindMenuTemplate(name)->Popups);
+  return ids;
+}
+
+class MenuWalkTest : public UiFixture {
+ protected:
+  void SetUp() override {
+    path = CreateLog("walk.kvo", "Walk", "Ann");
+    AppendEntries({MakeEntry(3, 3, 1995, 9, 0, 10, 0, "second"),
+                   MakeEntry(2, 3, 1995, 9, 0, 10, 0, "first")});
+    LogOptions.Running = 0;
+    ASSERT_TRUE(SaveRunState(TLogItem()).Ok());
+    WriteFileBytes(Dir.File("KESTRAVO.INI"),
+                   "[Activity Logger]\nHaveFile=1\nLastFile=" + path + "\n");
+    LogOptions = TLogOptions();
+    window = StartMainWindow();
+    ASSERT_EQ(LogOptions.HaveFile, 1);
+  }
+
+  // What choosing a command led to: the dialogs shown, the file dialogs asked
+  // for, the help asked for, and the state afterwards.
+  struct TOutcome {
+    std::vector<std::string> Dialogs;
+    std::size_t FileDialogs = 0;
+    std::optional<THelpRequest> Help;
+  };
+  TOutcome Run(const std::function<void()>& choose) {
+    TDialogScript dialogs;
+    for (int i = 0; i < 3; ++i) {
+      dialogs.Then([](TDialogDriver& dialog) { dialog.End(IDCANCEL); });
+    }
+    TFileDialogScript files;  // every file dialog is cancelled
+    SetHelpViewer(RecordingHelpViewer());
+    const auto help_before = LastHelpRequest();
+    choose();
+    TOutcome outcome;
+    outcome.Dialogs = dialogs.Shown();
+    outcome.FileDialogs = files.Shown().size();
+    const auto help = LastHelpRequest();
+    if (help && (!help_before || help->Data != help_before->Data ||
+                 help->Command != help_before->Command || help->Window != help_before->Window)) {
+      outcome.Help = help;
+    }
+    return outcome;
+  }
+
+  std::string path;
+  std::unique_ptr<TMainWindow> window;
+};
+
+TEST_F(MenuWalkTest, EveryMainMenuItemDoesItsWork) {
+  std::set<unsigned> tried;
+  const auto dialog_of = [&](unsigned id) {
+    return Run([&] { EXPECT_TRUE(ChooseMenuItem(*window, id)) << id; }).Dialogs;
+  };
+  const std::vector<std::string> none;
+  EXPECT_EQ(dialog_of(IDM_FILE_NEW), std::vector<std::string>{"New Activity Log"});
+  EXPECT_EQ(dialog_of(IDM_FILE_EXPORT), std::vector<std::string>{"Export Log"});
+  EXPECT_EQ(dialog_of(IDM_ENTER_NEW), std::vector<std::string>{"Enter New Activity"});
+  EXPECT_EQ(dialog_of(IDM_INFORMATION), std::vector<std::string>{"Activity Log Information"});
+  EXPECT_EQ(dialog_of(IDM_ABOUT), std::vector<std::string>{"About Activity Log"});
+  EXPECT_EQ(Run([&] { ChooseMenuItem(*window, IDM_FILE_OPEN); }).FileDialogs, 1u);
+  EXPECT_EQ(Run([&] { ChooseMenuItem(*window, IDM_FILE_SAVE_AS); }).FileDialogs, 1u);
+  tried.insert({IDM_FILE_NEW, IDM_FILE_EXPORT, IDM_ENTER_NEW, IDM_INFORMATION, IDM_ABOUT,
+                IDM_FILE_OPEN, IDM_FILE_SAVE_AS});
+
+  EXPECT_TRUE(ChooseMenuItem(*window, IDM_SORT));
+  EXPECT_EQ(ReadFileBytes(path).find("first") < ReadFileBytes(path).find("second"), true);
+  tried.insert(IDM_SORT);
+
+  for (unsigned id : {IDM_HELP_CONTENTS, IDM_HELP_HOW_TOS, IDM_HELP_WINDOWS, IDM_HELP_DIALOG_BOXES,
+                      IDM_HELP_MENUS}) {
+    EXPECT_TRUE(Run([&] { ChooseMenuItem(*window, id); }).Help) << id;
+    tried.insert(id);
+  }
+
+  EXPECT_TRUE(ChooseMenuItem(*window, IDM_START_STOP));
+  EXPECT_EQ(LogOptions.Running, 1);
+  EXPECT_EQ(Run([&] { ChooseMenuItem(*window, IDM_START_STOP); }).Dialogs,
+            std::vector<std::string>{"Activity Stopped"});
+  EXPECT_EQ(LogOptions.Running, 0);  // cancelled
+  tried.insert(IDM_START_STOP);
+
+  EXPECT_TRUE(ChooseMenuItem(*window, IDM_LIST_EDIT));
+  EXPECT_EQ(LogOptions.ListWindowOpen, 1);
+  EXPECT_FALSE(ChooseMenuItem(*window, IDM_LIST_EDIT)) << "one list window at most";
+  ChooseMenuItem(*window->GetListWindow(), IDM_EXIT);  // the list window's Close
+  EXPECT_EQ(LogOptions.ListWindowOpen, 0);
+  tried.insert(IDM_LIST_EDIT);
+
+  EXPECT_TRUE(ChooseMenuItem(*window, IDM_FILE_CLOSE));
+  EXPECT_EQ(LogOptions.HaveFile, 0);
+  EXPECT_EQ(window->GetCaption(), "Activity Log");
+  tried.insert(IDM_FILE_CLOSE);
+
+  // Exit deletes the window once its command is handled.
+  TMainWindow* leaving = window.release();
+  EXPECT_TRUE(ChooseMenuItem(*leaving, IDM_EXIT));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_NE(SettingsText().find("HaveFile=0"), std::string::npos);
+  tried.insert(IDM_EXIT);
+
+  for (unsigned id : MenuCommands("MENU_1"))
+    EXPECT_TRUE(tried.count(id)) << "untried " << id;
+}
+
+TEST_F(MenuWalkTest, EveryMainWindowKeyReachesItsCommand) {
+  QWidget* keys = window->GetClientHandle();
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* dialog;  // nullptr: none expected
+  } dialog_keys[] = {
+      {Qt::Key_Insert, Qt::NoModifier, "Enter New Activity"},
+      {Qt::Key_I, Qt::ControlModifier, "Activity Log Information"},
+      {Qt::Key_Tab, Qt::NoModifier, "Activity Log Information"},
+  };
+  for (const auto& k : dialog_keys) {
+    const TOutcome outcome = Run([&] { QTest::keyClick(keys, k.key, k.modifiers); });
+    EXPECT_EQ(outcome.Dialogs, std::vector<std::string>{k.dialog}) << k.dialog;
+  }
+  EXPECT_EQ(Run([&] { QTest::keyClick(keys, Qt::Key_O, Qt::ControlModifier); }).FileDialogs, 1u);
+  const TOutcome help = Run([&] { QTest::keyClick(keys, Qt::Key_F1); });
+  ASSERT_TRUE(help.Help);
+  EXPECT_EQ(help.Help->Command, HELP_INDEX);
+
+  QTest::keyClick(keys, Qt::Key_Return);
+  EXPECT_EQ(LogOptions.Running, 1);
+  Run([&] { QTest::keyClick(keys, Qt::Key_Return); });
+  EXPECT_EQ(LogOptions.Running, 0);
+
+  QTest::keyClick(keys, Qt::Key_L, Qt::ControlModifier);
+  ASSERT_EQ(LogOptions.ListWindowOpen, 1);
+  QTest::keyClick(window->GetListWindow()->GetClientHandle(), Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(LogOptions.ListWindowOpen, 0);
+
+  TMainWindow* leaving = window.release();
+  QTest::keyClick(leaving->GetClientHandle(), Qt::Key_X, Qt::ControlModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_NE(SettingsText().find("LastFile=" + path), std::string::npos);
+}
+
+}  // namespace
