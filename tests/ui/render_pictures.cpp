@@ -14,14 +14,17 @@
 #include "platform/clock.h"
 #include "platform/dialog_driver.h"
 #include "platform/message_box.h"
+#include "platform/owner_data_list_box.h"
 #include "platform/window_picture.h"
 #include "res/resource_ids.h"
 #include "tests/support/log_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/about_dialog.h"
+#include "ui/entry_dialog_run.h"
 #include "ui/export_dialog.h"
 #include "ui/gauge_window.h"
 #include "ui/info_dialog.h"
+#include "ui/list_window.h"
 #include "ui/main_window.h"
 #include "ui/new_dialog.h"
 #include "ui/stop_dialog.h"
@@ -148,6 +151,47 @@ int main(int argc, char* argv[]) {
   }
 
   SaveDialog("about_dialog", {}, [&] { TAboutDialog(&main_window, IDD_ABOUT).Execute(); });
+
+  SaveDialog(
+      "enter_new_activity_dialog",
+      [](TDialogDriver& dialog) {
+        dialog.Type(IDC_ENTRY_DATE, "02032026");
+        dialog.Type(IDC_ENTRY_START, "0914am");
+        dialog.Type(IDC_ENTRY_STOP, "1002am");
+        dialog.Type(IDC_ENTRY_ACTIVITY, "Reviewed the new layout\nwith the team");
+      },
+      [&] {
+        TLogItem item;
+        RunEntryDialog(item, &main_window, 129, TEntryForm::New);
+      });
+  SaveDialog("edit_activity_dialog", {}, [&] {
+    TLogItem item = MakeEntry(12, 1, 2026, 9, 0, 11, 30, "Kick-off meeting\r\nwith the client");
+    RunEntryDialog(item, &main_window, 3, TEntryForm::Edit);
+  });
+
+  // The list window over a few entries, with and without the header band
+  // and the duration column.
+  for (const TLogItem& entry :
+       {MakeEntry(12, 1, 2026, 9, 0, 11, 30, "Kick-off meeting\r\nwith the client"),
+        MakeEntry(13, 1, 2026, 14, 15, 17, 45, "Sketches of the home page and the menus"),
+        MakeEntry(20, 2, 2026, 8, 5, 12, 0, "Style sheet"),
+        MakeEntry(2, 3, 2026, 9, 14, 10, 2, "Reviewed the new layout with the team")}) {
+    AppendLogEntry(entry);
+  }
+  main_window.HandleMessage(WM_COMMAND, MAKEWPARAM(IDM_LIST_EDIT, 0));
+  if (TWindow* list = main_window.GetListWindow()) {
+    list->MoveWindow(40, 40, 620, 200);
+    static_cast<TListWindow*>(list)->GetList().SetSelIndex(1);
+    Save(*list, "list_window");
+    list->HandleMessage(WM_COMMAND, MAKEWPARAM(IDM_SHOW_DURATION, 0));
+    Save(*list, "list_window_no_duration");
+    list->HandleMessage(WM_COMMAND, MAKEWPARAM(IDM_SHOW_HEADERS, 0));
+    Save(*list, "list_window_no_headers");
+    list->HandleMessage(WM_COMMAND, MAKEWPARAM(IDM_SHOW_DURATION, 0));
+    Save(*list, "list_window_no_headers_duration");
+    list->HandleMessage(WM_COMMAND, MAKEWPARAM(IDM_EXIT, 0));
+    DeleteClosedWindows();
+  }
 
   main_window.CanClose();
   return Failures == 0 ? 0 : 1;
