@@ -6,6 +6,7 @@ add_executable(list_window_tests
   entry_mask_test.cpp
   list_window_lifecycle_test.cpp
   list_window_test.cpp
+  owner_data_list_box_test.cpp
 )
 target_link_libraries(list_window_tests PRIVATE kestravo_ui_test_support)
 gtest_discover_tests(list_window_tests
