@@ -39,6 +39,12 @@ class ListWindowLifecycleTest : public ListWindowFixture {
 
 TEST_F(ListWindowLifecycleTest, TheCloseCommandAndTheCloseBoxSavePositionAndOptions) {
   StartOnThree();
+  {
+    // Without settings, the window system chooses.
+    const TListWindow unsaved(nullptr);
+    EXPECT_EQ(unsaved.Attr.X, CW_USEDEFAULT);
+    EXPECT_EQ(unsaved.Attr.H, CW_USEDEFAULT);
+  }
   const std::function<void(TListWindow&)> ways[] = {
       [](TListWindow& window) { SendCommand(window, IDM_EXIT); },
       [](TListWindow& window) { window.GetHandle()->close(); },

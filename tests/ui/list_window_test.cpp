@@ -265,6 +265,11 @@ TEST_F(ListWindowTest, KeysAndADoubleClickReachTheCommands) {
   EXPECT_EQ(LastHelpRequest()->Window, &window);
   SendCommand(window, IDM_HELP_HOW_TOS);
   EXPECT_EQ(LastHelpContext(), 1013u);
+
+  script.Then([](TDialogDriver& dialog) { dialog.Click(IDOK); });
+  SendCommand(window, IDM_ABOUT);
+  ASSERT_EQ(script.Shown().size(), 4u);
+  EXPECT_EQ(script.Shown()[3], "About Activity Log");
 }
 
 }  // namespace
