@@ -32,7 +32,8 @@ class TMaskKeys : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != Line || event->type() != QEvent::KeyPress || Line->isReadOnly())
+    // Only key presses: other events also come while the edit is being destroyed.
+    if (event->type() != QEvent::KeyPress || watched != Line || Line->isReadOnly())
       return false;
     auto& key = static_cast<QKeyEvent&>(*event);
     if (key.matches(QKeySequence::Paste)) {
@@ -156,7 +157,7 @@ class TMaskKeys : public QObject {
     delete menu.data();
   }
 
-  QPointer<QLineEdit> Line;
+  QLineEdit* Line;  // the parent, which this object never outlives
   std::string Picture;
 };
 
