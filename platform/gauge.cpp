@@ -69,6 +69,13 @@ std::string TGauge::GetLabel() const {
   return FormatGaugeLabel(Format, Value);
 }
 
+int TGauge::FilledWidth(int value) const {
+  const QWidget* widget = GetHandle();
+  const int width = (widget ? widget->width() : Attr.W) - 2 * (1 + Margin);
+  value = std::clamp(value, Min, Max);
+  return static_cast<int>(static_cast<long long>(value - Min) * std::max(width, 0) / (Max - Min));
+}
+
 void TGauge::Paint(TDC& dc, bool, TRect&) {
   QPainter& painter = *dc.GetPainter();
   const QWidget* widget = GetHandle();
@@ -93,8 +100,7 @@ void TGauge::Paint(TDC& dc, bool, TRect&) {
   painter.drawLine(client.bottomLeft(), client.bottomRight());
   painter.drawLine(client.topRight(), client.bottomRight());
   const QRect bar = client.adjusted(1 + Margin, 1 + Margin, -1 - Margin, -1 - Margin);
-  const int filled =
-      static_cast<int>(static_cast<long long>(Value - Min) * bar.width() / (Max - Min));
+  const int filled = FilledWidth(Value);
   const QRect done(bar.left(), bar.top(), filled, bar.height());
   painter.fillRect(done, ToQColor(BarColor));
 

@@ -24,6 +24,8 @@ class TGauge : public TControl {
   int GetValue() const { return Value; }
   void SetColor(TColor color) { BarColor = color; }
   std::string GetLabel() const;
+  // Pixels of the bar filled at that value (clamped into the range).
+  int FilledWidth(int value) const;
 
  protected:
   QWidget* MakeWidget(QWidget* parentWidget) override;

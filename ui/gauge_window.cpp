@@ -42,10 +42,28 @@ void TGaugeWindow::SetupWindow() {
   SetGaugeValue(0);
 }
 
+bool TGaugeWindow::PaintDue(int value) {
+  int low, high;
+  Gauge->GetRange(low, high);
+  if (value <= low || value >= high ||
+      Gauge->FilledWidth(value) != Gauge->FilledWidth(Gauge->GetValue())) {
+    return true;
+  }
+  // The clock is read now and then only: it costs more than the step.
+  if (++StepsSinceClock < 64)
+    return false;
+  StepsSinceClock = 0;
+  return std::chrono::steady_clock::now() - LastPaint >= std::chrono::milliseconds(33);
+}
+
 void TGaugeWindow::SetGaugeValue(int value) {
+  const bool paint = PaintDue(value);
   Gauge->SetValue(value);
+  if (!paint)
+    return;
   // No message loop runs during a pass: the gauge paints itself now.
   Gauge->SendMessage(WM_PAINT);
+  LastPaint = std::chrono::steady_clock::now();
 }
 
 // A raised bevel, two pixels wide, around the client area; the colours are

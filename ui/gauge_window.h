@@ -3,6 +3,7 @@
 // cancel the pass.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 
@@ -21,7 +22,9 @@ class TGaugeWindow : public TFrameWindow {
   ~TGaugeWindow() override;
 
   // Shows `value` (clamped into 0 to the maximum) at once, without a message
-  // loop; an unchanged value repaints nothing.
+  // loop; an unchanged value repaints nothing. A step that leaves the bar as
+  // it was is painted only when a thirtieth of a second has passed since the
+  // last paint: painting a million labels would cost more than the pass.
   void SetGaugeValue(int value);
   const TGauge& GetGauge() const { return *Gauge; }
 
@@ -34,7 +37,11 @@ class TGaugeWindow : public TFrameWindow {
   HBRUSH EvCtlColor(HDC dc, HWND child, unsigned ctlType);
   void EvSysColorChange();
 
+  bool PaintDue(int value);
+
   TGauge* Gauge;  // a child window, deleted with this one
+  std::chrono::steady_clock::time_point LastPaint;
+  unsigned StepsSinceClock = 0;
   std::unique_ptr<TBrush> BackgroundBrush;
   int Maximum;
 };

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "log/log_item.h"
+#include "log/log_options.h"
 #include "platform/frame_window.h"
 
 class TBitmap;
@@ -48,7 +49,7 @@ class TMainWindow : public TFrameWindow {
 
   const TLogItem& GetCurrentActivity() const { return CurrentActivity; }
   // The list window while it is open; not owned.
-  TWindow* GetListWindow() const { return ListWindow; }
+  TWindow* GetListWindow() const { return LogOptions.ListWindowOpen ? ListWindow : nullptr; }
 
  protected:
   void SetupWindow() override;

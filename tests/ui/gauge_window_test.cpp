@@ -2,6 +2,7 @@
 
 #include "platform/gauge.h"
 #include "platform/system_metrics.h"
+#include "tests/ui/gauge_recorder.h"
 #include "tests/ui/main_window_harness.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/gauge_window.h"
@@ -48,6 +49,28 @@ TEST_F(GaugeWindowTest, CountsEntriesWithinItsRange) {
     EXPECT_EQ(gauge.GetGauge().GetValue(), c.shown);
     EXPECT_EQ(gauge.GetGauge().GetLabel(), c.label);
   }
+}
+
+// A step that leaves the bar as it was need not be painted: a million paints
+// would cost more than the pass. The ends and every change of the bar are.
+TEST_F(GaugeWindowTest, ALongPassPaintsWhenTheBarChanges) {
+  auto owner = StartMainWindow();
+  TGaugeRecorder recorder;
+  const int maximum = 200000;
+  TGaugeWindow gauge(owner.get(), "Exporting Activity Log", maximum);
+  ASSERT_TRUE(gauge.Create());
+  gauge.ShowWindow(SW_SHOW);
+  for (int value = 1; value <= maximum; ++value)
+    gauge.SetGaugeValue(value);
+  const std::vector<int> shown = recorder.Shown("Exporting Activity Log");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), maximum);
+  EXPECT_LT(shown.size(), 2000u);
+  int widths = 0;
+  for (std::size_t i = 1; i < shown.size(); ++i) {
+    widths += gauge.GetGauge().FilledWidth(shown[i]) != gauge.GetGauge().FilledWidth(shown[i - 1]);
+  }
+  EXPECT_GE(widths, gauge.GetGauge().FilledWidth(maximum) - 1) << "every pixel of the bar shows";
 }
 
 }  // namespace

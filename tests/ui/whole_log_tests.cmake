@@ -5,7 +5,6 @@ add_executable(whole_log_tests
   about_dialog_test.cpp
   export_command_test.cpp
   export_dialog_test.cpp
-  gauge_recorder.cpp
   information_command_test.cpp
   sort_command_test.cpp
 )
