@@ -20,7 +20,6 @@ add_library(kestravo_platform STATIC
   font_mapping.cpp
   frame_window.cpp
   gauge.cpp
-  list_box.cpp
   mask_editing.cpp
   menu_bar.cpp
   message_beep.cpp

@@ -11,7 +11,7 @@
 #include "platform/color.h"
 #include "platform/dc.h"
 #include "platform/frame_window.h"
-#include "platform/list_box.h"
+#include "platform/owner_data_list_box.h"
 #include "platform/message_beep.h"
 #include "platform/message_box.h"
 #include "platform/window_picture.h"
@@ -103,7 +103,7 @@ TEST(PaintTest, SizeMessagesCarryTheClientSizeAndMinimising) {
 
 TEST(PaintTest, FixedsysIsTheFixedPitchFont) {
   TFrameWindow window(nullptr, "List");
-  auto* list = new TListBox(&window, 9091, 0, 0, 200, 200);
+  auto* list = new TOwnerDataListBox(&window, 9091, 0, 0, 200, 200);
   ASSERT_TRUE(window.Create());
   list->SetWindowFont(TFont("Fixedsys", -9), true);
   // Every character as wide as every other, so the columns line up.
