@@ -8,8 +8,8 @@ namespace cli {
 
 void RunCheck(const TArguments& args, TCliIo& io) {
   OpenLog(args.Positional[0]);
-  TSortedLogItems entries;
-  Require(ReadAllEntries(entries));
+  // Every entry is read, none is kept.
+  Require(VisitEntries({}, [](const TLogItem&, std::uint32_t) {}));
   // A parked activity is part of the log too: the window program resumes it.
   ReadParkedActivity();
   const std::uint32_t count = LogOptions.EntryCount;
