@@ -9,6 +9,7 @@
 #include "res/resource_ids.h"
 #include "tests/ui/main_window_harness.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/new_dialog.h"
 
 namespace {
 
@@ -196,6 +197,33 @@ TEST_F(LogFileCommandsTest, SaveAsContinuesInAByteForByteCopy) {
   EXPECT_EQ(window->GetCaption(), "Copied");
   AppendEntries({MakeEntry(2, 3, 1995, 11, 0, 12, 0, "two")});
   EXPECT_NE(ReadFileBytes(copy), ReadFileBytes(log));
+}
+
+}  // namespace
+
+namespace {
+
+class NewDialogTest : public UiFixture {};
+
+TEST_F(NewDialogTest, HelpKeepsTheTextsAndCancelKeepsTheRecordEmpty) {
+  auto owner = StartMainWindow();
+  NewLogTransfer names{};
+  TDialogScript script;
+  std::string kept;
+  bool open = false;
+  script.Then([&](TDialogDriver& dialog) {
+    dialog.Type(IDC_PROJECT_NAME, std::string(60, 'n'));  // one more than fits is refused
+    dialog.Click(IDC_NEW_LOG_HELP_BUTTON);
+    open = dialog.IsRunning();
+    kept = dialog.GetText(IDC_PROJECT_NAME);
+    dialog.Click(IDCANCEL);
+  });
+  EXPECT_EQ(TNewDialog(owner.get(), names).Execute(), IDCANCEL);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(kept, std::string(49, 'n'));
+  EXPECT_EQ(LastHelpContext(), 1001u);
+  EXPECT_STREQ(names.ProjectName, "");
+  EXPECT_STREQ(names.ProjectOwner, "");
 }
 
 }  // namespace
