@@ -51,6 +51,21 @@ TEST_F(GaugeWindowTest, CountsEntriesWithinItsRange) {
   }
 }
 
+TEST_F(GaugeWindowTest, TheSameValueTwicePaintsOnce) {
+  auto owner = StartMainWindow();
+  TGaugeRecorder recorder;
+  TGaugeWindow gauge(owner.get(), "Calculating Duration", 10);
+  ASSERT_TRUE(gauge.Create());
+  gauge.ShowWindow(SW_SHOW);
+  const std::size_t before = recorder.Paints().size();
+  gauge.SetGaugeValue(5);
+  const std::size_t once = recorder.Paints().size();
+  gauge.SetGaugeValue(5);
+  EXPECT_EQ(once, before + 1);
+  EXPECT_EQ(recorder.Paints().size(), once);
+  EXPECT_EQ(recorder.Paints().back().Value, 5);
+}
+
 // A step that leaves the bar as it was need not be painted: a million paints
 // would cost more than the pass. The ends and every change of the bar are.
 TEST_F(GaugeWindowTest, ALongPassPaintsWhenTheBarChanges) {
