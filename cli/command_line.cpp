@@ -27,17 +27,17 @@ TArguments ParseArguments(std::string_view command, std::span<const std::string>
     }
     const std::size_t equals = word.find('=');
     const std::string name = word.substr(2, equals == std::string::npos ? equals : equals - 2);
-    const auto spec = std::find_if(syntax.Options.begin(), syntax.Options.end(),
+    const auto option = std::find_if(syntax.Options.begin(), syntax.Options.end(),
                                    [&](const TOptionSpec& s) { return s.Name == name; });
-    if (spec == syntax.Options.end()) {
+    if (option == syntax.Options.end()) {
       FailUsage(std::string(command) + ": unknown option --" + name);
     }
     std::string value;
     if (equals != std::string::npos) {
-      if (!spec->TakesValue)
+      if (!option->TakesValue)
         FailUsage(std::string(command) + ": --" + name + " takes no value");
       value = word.substr(equals + 1);
-    } else if (spec->TakesValue) {
+    } else if (option->TakesValue) {
       if (i + 1 == words.size())
         FailUsage(std::string(command) + ": --" + name + " needs a value");
       value = words[++i];
