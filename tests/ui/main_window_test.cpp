@@ -45,6 +45,16 @@ class MainWindowTest : public UiFixture {
     LogOptions = saved;
     return items;
   }
+  // Starts an activity at 9 AM on 2 March 1995 on a new log and leaves the
+  // program while it is timed.
+  void StartAt9AndExit() {
+    auto window = StartOnNewLog();
+    Clock.Set(2, 3, 1995, 9, 0, 0);
+    SendCommand(*window, IDM_START_STOP);
+    ASSERT_TRUE(window->CanClose());
+    window.reset();
+    LogOptions = TLogOptions();
+  }
   std::string ButtonText(TMainWindow& window) {
     return window.ChildWithId(IDC_START_STOP_BUTTON)->GetCaption();
   }
@@ -199,15 +209,10 @@ TEST_F(MainWindowTest, AnActivityPastMidnightStopsAt1159PM) {
 }
 
 TEST_F(MainWindowTest, ExitWhileTimingResumesOnTheSameDay) {
-  auto window = StartOnNewLog();
-  Clock.Set(2, 3, 1995, 9, 0, 0);
-  SendCommand(*window, IDM_START_STOP);
-  ASSERT_TRUE(window->CanClose());
-  window.reset();
-  LogOptions = TLogOptions();
+  ASSERT_NO_FATAL_FAILURE(StartAt9AndExit());
 
   Clock.Set(2, 3, 1995, 17, 0, 0);
-  window = StartMainWindow();
+  auto window = StartMainWindow();
   EXPECT_EQ(window->GetCaption(), "Website");
   EXPECT_EQ(ButtonText(*window), "Stop Activity");
   EXPECT_EQ(LogOptions.Running, 1);
@@ -231,12 +236,7 @@ TEST_F(MainWindowTest, ExitWhileTimingAsksOnALaterDay) {
   } cases[] = {{IDYES, IDOK, 1}, {IDYES, IDCANCEL, 0}, {IDNO, 0, 0}};
   for (const auto& c : cases) {
     LogOptions = TLogOptions();
-    auto window = StartOnNewLog();
-    Clock.Set(2, 3, 1995, 9, 0, 0);
-    SendCommand(*window, IDM_START_STOP);
-    ASSERT_TRUE(window->CanClose());
-    window.reset();
-    LogOptions = TLogOptions();
+    ASSERT_NO_FATAL_FAILURE(StartAt9AndExit());
 
     Clock.Set(4, 3, 1995, 8, 0, 0);
     TMessageBoxRecorder boxes;
@@ -247,7 +247,7 @@ TEST_F(MainWindowTest, ExitWhileTimingAsksOnALaterDay) {
       stop = dialog.GetText(131);
       dialog.Click(c.dialog_result);
     });
-    window = StartMainWindow();
+    auto window = StartMainWindow();
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].Caption, "Too Long");
     EXPECT_EQ(boxes.Shown()[0].Type, MB_ICONINFORMATION | MB_YESNO);
