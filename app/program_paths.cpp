@@ -5,7 +5,7 @@
 
 #include "app/program_globals.h"
 #include "app/settings.h"
-#include "platform/path_split.h"
+#include "platform/core/path_split.h"
 
 namespace {
 

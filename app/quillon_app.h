@@ -2,7 +2,7 @@
 // closes.
 #pragma once
 
-#include "platform/application.h"
+#include "platform/gui/application.h"
 
 class TQuillonApp : public TApplication {
  public:

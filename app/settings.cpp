@@ -2,7 +2,7 @@
 
 #include "app/program_globals.h"
 #include "log/log_options.h"
-#include "platform/private_profile.h"
+#include "platform/core/private_profile.h"
 
 int ReadSetting(const TIntSetting& setting) {
   return ReadSetting(setting, SettingsPath);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/window_styles.h"
+#include "platform/resources/window_styles.h"
 
 struct TIntSetting {
   std::string_view Section;

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cli/cli_error.h"
-#include "platform/code_page_1252.h"
+#include "platform/core/code_page_1252.h"
 
 namespace cli {
 

@@ -8,7 +8,7 @@
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "log/log_options.h"
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 
 namespace cli {
 

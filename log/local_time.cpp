@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "log/log_format.h"
 #include "log/log_options.h"
 #include "log/log_writer.h"
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 
 namespace {
 

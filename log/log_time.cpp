@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "log/local_time.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 TLogTime TLogTime::FromUnix(std::int64_t unix_seconds) {
   // Instants outside the range are held at its ends.

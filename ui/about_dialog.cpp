@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/static.h"
+#include "platform/gui/static.h"
 #include "res/resource_ids.h"
 #include "ui/project_rc_version.h"
 

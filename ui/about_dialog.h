@@ -2,7 +2,7 @@
 // taken from the version information of its own file.
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/gui/dialog.h"
 
 class TStatic;
 

@@ -1,6 +1,6 @@
 #include "ui/activity_stop.h"
 
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 
 int StopLogItem(TLogItem& item, TWindow* parent, std::uint32_t number) {
   item.StopTime = TLogTime::Now();

@@ -1,9 +1,9 @@
 #include "ui/enter_dialog.h"
 
 #include "log/entry_check.h"
-#include "platform/message_beep.h"
-#include "platform/picture_edit.h"
-#include "platform/static.h"
+#include "platform/gui/message_beep.h"
+#include "platform/gui/picture_edit.h"
+#include "platform/gui/static.h"
 #include "res/resource_ids.h"
 #include "ui/help_commands.h"
 

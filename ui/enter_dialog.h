@@ -3,7 +3,7 @@
 // text. OK is accepted only once the date and times pass the entry checks.
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/gui/dialog.h"
 
 class TEdit;
 

@@ -1,9 +1,9 @@
 #include "ui/export_dialog.h"
 
 #include "log/log_options.h"
-#include "platform/check_box.h"
-#include "platform/edit.h"
-#include "platform/picture_validator.h"
+#include "platform/gui/check_box.h"
+#include "platform/gui/edit.h"
+#include "platform/core/picture_validator.h"
 #include "res/resource_ids.h"
 #include "ui/help_commands.h"
 

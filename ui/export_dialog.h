@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/dialog.h"
+#include "platform/gui/dialog.h"
 
 struct TLogOptions;
 class TEdit;

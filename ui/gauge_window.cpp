@@ -1,8 +1,8 @@
 #include "ui/gauge_window.h"
 
-#include "platform/dc.h"
-#include "platform/gauge.h"
-#include "platform/system_metrics.h"
+#include "platform/gui/dc.h"
+#include "platform/gui/gauge.h"
+#include "platform/gui/system_metrics.h"
 
 namespace {
 

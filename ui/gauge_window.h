@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/color.h"
-#include "platform/frame_window.h"
+#include "platform/gui/color.h"
+#include "platform/gui/frame_window.h"
 
 class TGauge;
 

@@ -1,7 +1,7 @@
 #include "ui/help_commands.h"
 
 #include "app/program_globals.h"
-#include "platform/win_help.h"
+#include "platform/gui/win_help.h"
 #include "res/resource_ids.h"
 
 namespace {

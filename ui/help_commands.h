@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/response_table.h"
+#include "platform/gui/response_table.h"
 
 class TWindow;
 

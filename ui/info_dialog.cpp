@@ -1,6 +1,6 @@
 #include "ui/info_dialog.h"
 
-#include "platform/static.h"
+#include "platform/gui/static.h"
 #include "res/resource_ids.h"
 #include "ui/help_commands.h"
 

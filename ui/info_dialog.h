@@ -3,7 +3,7 @@
 #pragma once
 
 #include "log/log_summary.h"
-#include "platform/dialog.h"
+#include "platform/gui/dialog.h"
 
 class TInfoDialog : public TDialog {
  public:

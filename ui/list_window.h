@@ -9,8 +9,8 @@
 
 #include "log/sorted_log_items.h"
 #include "log/store_result.h"
-#include "platform/font.h"
-#include "platform/frame_window.h"
+#include "platform/gui/font.h"
+#include "platform/gui/frame_window.h"
 
 class TCommandEnabler;
 class TOwnerDataListBox;

@@ -7,8 +7,8 @@
 #include "app/program_globals.h"
 #include "log/log_options.h"
 #include "log/log_reader.h"
-#include "platform/message_box.h"
-#include "platform/owner_data_list_box.h"
+#include "platform/core/message_box.h"
+#include "platform/gui/owner_data_list_box.h"
 #include "ui/entry_dialog_run.h"
 #include "ui/list_window.h"
 

@@ -1,7 +1,7 @@
 // The list window's options and the availability of its commands.
 #include "log/log_options.h"
-#include "platform/command_enabler.h"
-#include "platform/owner_data_list_box.h"
+#include "platform/gui/command_enabler.h"
+#include "platform/gui/owner_data_list_box.h"
 #include "ui/list_window.h"
 
 void TListWindow::CmShowDuration() {

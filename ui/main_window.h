@@ -10,7 +10,7 @@
 
 #include "log/log_item.h"
 #include "log/log_options.h"
-#include "platform/frame_window.h"
+#include "platform/gui/frame_window.h"
 
 class TBitmap;
 class TButton;

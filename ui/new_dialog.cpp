@@ -1,6 +1,6 @@
 #include "ui/new_dialog.h"
 
-#include "platform/edit.h"
+#include "platform/gui/edit.h"
 #include "res/resource_ids.h"
 #include "ui/help_commands.h"
 

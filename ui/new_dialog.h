@@ -2,7 +2,7 @@
 // to be created.
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/gui/dialog.h"
 
 // The dialog's transfer record; the caller makes it with both fields empty.
 struct NewLogTransfer {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/module.h"
-#include "platform/version_info.h"
+#include "platform/core/module.h"
+#include "platform/core/version_info.h"
 
 ProjectRCVersion::ProjectRCVersion(const TModule* module) {
   const std::string fileName = module ? module->GetModuleFileName() : TModule().GetModuleFileName();

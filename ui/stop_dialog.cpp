@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "log/fixed_field.h"
-#include "platform/edit.h"
-#include "platform/static.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/static.h"
 #include "res/resource_ids.h"
 #include "ui/help_commands.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "log/log_item.h"
-#include "platform/dialog.h"
+#include "platform/gui/dialog.h"
 
 class TEdit;
 class TStatic;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "log/store_result.h"
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 
 // Shows `result` with the caption "File Error" and a stop icon when it is a
 // failure; returns whether it succeeded.

@@ -3,7 +3,7 @@
 #include "log/log_date.h"
 #include "log/local_time.h"
 #include "log/log_time.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "tests/support/log_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/accelerator_keys.h"
-#include "platform/command_enabler.h"
-#include "platform/frame_window.h"
+#include "platform/gui/accelerator_keys.h"
+#include "platform/gui/command_enabler.h"
+#include "platform/gui/frame_window.h"
 
 namespace {
 

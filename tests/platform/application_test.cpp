@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/application.h"
-#include "platform/frame_window.h"
+#include "platform/gui/application.h"
+#include "platform/gui/frame_window.h"
 
 namespace {
 

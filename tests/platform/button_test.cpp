@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "platform/bitmap.h"
-#include "platform/button.h"
-#include "platform/dc.h"
-#include "platform/frame_window.h"
+#include "platform/gui/bitmap.h"
+#include "platform/gui/button.h"
+#include "platform/gui/dc.h"
+#include "platform/gui/frame_window.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Dialog templates made in code for the tests, shaped like the program's.
 #pragma once
 
-#include "platform/resource.h"
+#include "platform/resources/resource.h"
 
 inline TControlTemplate Control(int id, TControlKind kind, std::string text, TResourceRect rect,
                                 std::uint32_t style = WS_TABSTOP) {

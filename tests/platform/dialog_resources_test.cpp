@@ -3,9 +3,9 @@
 #include <QFontInfo>
 #include <QWidget>
 
-#include "platform/dialog.h"
-#include "platform/dialog_driver.h"
-#include "platform/dialog_units.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/dialog_driver.h"
+#include "platform/gui/dialog_units.h"
 
 namespace {
 

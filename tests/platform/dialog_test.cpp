@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "dialog_fixtures.h"
-#include "platform/check_box.h"
-#include "platform/dialog.h"
-#include "platform/dialog_driver.h"
-#include "platform/dialog_units.h"
-#include "platform/edit.h"
+#include "platform/gui/check_box.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/dialog_driver.h"
+#include "platform/gui/dialog_units.h"
+#include "platform/gui/edit.h"
 
 namespace {
 

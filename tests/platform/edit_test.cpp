@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "dialog_fixtures.h"
-#include "platform/dialog.h"
-#include "platform/dialog_driver.h"
-#include "platform/edit.h"
-#include "platform/message_beep.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/dialog_driver.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/message_beep.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/command_enabler.h"
-#include "platform/frame_window.h"
-#include "platform/system_metrics.h"
+#include "platform/gui/command_enabler.h"
+#include "platform/gui/frame_window.h"
+#include "platform/gui/system_metrics.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QWidget>
 
-#include "platform/dc.h"
-#include "platform/frame_window.h"
-#include "platform/gauge.h"
+#include "platform/gui/dc.h"
+#include "platform/gui/frame_window.h"
+#include "platform/gui/gauge.h"
 
 namespace {
 

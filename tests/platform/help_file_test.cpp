@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "platform/module_file.h"
+#include "platform/core/module_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/image_resource.h"
+#include "platform/resources/image_resource.h"
 
 namespace {
 

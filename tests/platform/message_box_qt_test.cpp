@@ -5,9 +5,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "platform/frame_window.h"
-#include "platform/message_box.h"
-#include "platform/message_box_qt.h"
+#include "platform/gui/frame_window.h"
+#include "platform/core/message_box.h"
+#include "platform/gui/message_box_qt.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/module_file.h"
+#include "platform/core/module_file.h"
 
 #include <gtest/gtest.h>
 

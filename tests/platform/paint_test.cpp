@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "platform/color.h"
-#include "platform/dc.h"
-#include "platform/frame_window.h"
-#include "platform/owner_data_list_box.h"
-#include "platform/message_beep.h"
-#include "platform/message_box.h"
-#include "platform/window_picture.h"
+#include "platform/gui/color.h"
+#include "platform/gui/dc.h"
+#include "platform/gui/frame_window.h"
+#include "platform/gui/owner_data_list_box.h"
+#include "platform/gui/message_beep.h"
+#include "platform/core/message_box.h"
+#include "platform/gui/window_picture.h"
 
 namespace {
 

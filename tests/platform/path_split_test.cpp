@@ -1,4 +1,4 @@
-#include "platform/path_split.h"
+#include "platform/core/path_split.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Picture masks as the date, time and delimiter fields use them.
-#include "platform/picture_validator.h"
+#include "platform/core/picture_validator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The settings file functions against files on disk.
-#include "platform/private_profile.h"
+#include "platform/core/private_profile.h"
 
 #include <gtest/gtest.h>
 

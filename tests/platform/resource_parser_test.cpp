@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "platform/resource.h"
-#include "platform/window_styles.h"
+#include "platform/resources/resource.h"
+#include "platform/resources/window_styles.h"
 
 namespace {
 

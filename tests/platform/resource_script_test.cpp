@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/resource.h"
-#include "platform/window_styles.h"
+#include "platform/resources/resource.h"
+#include "platform/resources/window_styles.h"
 
 namespace {
 

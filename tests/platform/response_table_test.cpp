@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/command_enabler.h"
-#include "platform/window.h"
+#include "platform/gui/command_enabler.h"
+#include "platform/gui/window.h"
 
 namespace {
 

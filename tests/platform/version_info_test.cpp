@@ -1,6 +1,6 @@
 // The version queries as the about box uses them: fetch the block, read the
 // first translation, swap its halves, look up texts under it.
-#include "platform/version_info.h"
+#include "platform/core/version_info.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/module_file.h"
+#include "platform/core/module_file.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // WinHelp with the help window on Qt's offscreen platform.
-#include "platform/win_help.h"
+#include "platform/gui/win_help.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/help_window.h"
-#include "platform/module_file.h"
+#include "platform/gui/help_window.h"
+#include "platform/core/module_file.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QIcon>
 #include <QWidget>
 
-#include "platform/frame_window.h"
-#include "platform/system_metrics.h"
-#include "platform/window.h"
+#include "platform/gui/frame_window.h"
+#include "platform/gui/system_metrics.h"
+#include "platform/gui/window.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "log/log_options.h"
 #include "log/log_store.h"
 #include "log/log_time.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 TTimeZoneScope::TTimeZoneScope(const char* tz) {
   if (const char* old = std::getenv("TZ")) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 
 struct TShownBox {
   std::string Text;

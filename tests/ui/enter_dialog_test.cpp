@@ -3,9 +3,9 @@
 
 #include "log/log_options.h"
 #include "log/log_pass.h"
-#include "platform/dialog.h"
-#include "platform/dialog_driver.h"
-#include "platform/message_beep.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/dialog_driver.h"
+#include "platform/gui/message_beep.h"
 #include "res/resource_ids.h"
 #include "tests/ui/main_window_harness.h"
 #include "tests/ui/ui_fixture.h"

@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "platform/gauge.h"
-#include "platform/window_bridge.h"
+#include "platform/gui/gauge.h"
+#include "platform/gui/window_bridge.h"
 #include "ui/gauge_window.h"
 
 TGaugeRecorder::TGaugeRecorder() {

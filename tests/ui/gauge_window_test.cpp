@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/gauge.h"
-#include "platform/system_metrics.h"
+#include "platform/gui/gauge.h"
+#include "platform/gui/system_metrics.h"
 #include "tests/ui/gauge_recorder.h"
 #include "tests/ui/main_window_harness.h"
 #include "tests/ui/ui_fixture.h"

@@ -7,8 +7,8 @@
 
 #include "log/log_options.h"
 #include "log/log_reader.h"
-#include "platform/command_enabler.h"
-#include "platform/owner_data_list_box.h"
+#include "platform/gui/command_enabler.h"
+#include "platform/gui/owner_data_list_box.h"
 #include "res/resource_ids.h"
 #include "tests/ui/main_window_harness.h"
 #include "tests/ui/ui_fixture.h"

@@ -5,9 +5,9 @@
 #include <QAbstractScrollArea>
 #include <QtTest/QTest>
 
-#include "platform/dialog.h"
-#include "platform/dialog_driver.h"
-#include "platform/win_help.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/dialog_driver.h"
+#include "platform/gui/win_help.h"
 #include "tests/ui/list_window_fixture.h"
 #include "ui/list_window_header.h"
 

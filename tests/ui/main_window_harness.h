@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/command_enabler.h"
-#include "platform/window_messages.h"
+#include "platform/gui/command_enabler.h"
+#include "platform/gui/window_messages.h"
 #include "ui/main_window.h"
 
 // What an enabler was told.

@@ -5,8 +5,8 @@
 #include <QAbstractScrollArea>
 #include <QtTest/QTest>
 
-#include "platform/frame_window.h"
-#include "platform/owner_data_list_box.h"
+#include "platform/gui/frame_window.h"
+#include "platform/gui/owner_data_list_box.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tests/ui/ui_fixture.h"
 
 #include "app/program_globals.h"
-#include "platform/system_metrics.h"
+#include "platform/gui/system_metrics.h"
 
 UiFixture::UiFixture() {
   SettingsPath = Dir.File("KESTRAVO.INI");

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/win_help.h"
+#include "platform/gui/win_help.h"
 #include "tests/support/log_fixture.h"
 
 class UiFixture : public LogFixture {

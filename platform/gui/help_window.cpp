@@ -1,0 +1,54 @@
+#include "platform/gui/help_window.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+THelpWindow* TheHelpWindow = nullptr;
+
+}  // namespace
+
+THelpWindow& THelpWindow::Instance() {
+  if (!TheHelpWindow) {
+    TheHelpWindow = new THelpWindow;
+    // Widgets must go before the application does.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+      delete TheHelpWindow;
+      TheHelpWindow = nullptr;
+    });
+  }
+  return *TheHelpWindow;
+}
+
+THelpWindow* THelpWindow::Existing() {
+  return TheHelpWindow;
+}
+
+THelpWindow::THelpWindow() : Browser_(new QTextBrowser(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Browser_);
+  Browser_->setOpenLinks(true);
+  setWindowTitle(QStringLiteral("Help"));
+  resize(560, 620);
+}
+
+void THelpWindow::ShowTopic(const QString& helpFile, std::optional<unsigned long> context) {
+  const QUrl url = QUrl::fromLocalFile(helpFile);
+  if (Browser_->source() != url) {
+    Browser_->setSource(url, QTextDocument::HtmlResource);
+  }
+  const QString title = Browser_->documentTitle();
+  setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
+  show();
+  raise();
+  activateWindow();
+  // From the top, so that a topic the file lacks leaves the contents in view.
+  Browser_->verticalScrollBar()->setValue(0);
+  if (context)
+    Browser_->scrollToAnchor(QString::number(*context));
+}

@@ -1,0 +1,159 @@
+#include "platform/gui/open_save_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "platform/core/code_page_1252.h"
+#include "platform/gui/file_dialog_script.h"
+#include "platform/core/message_box.h"
+#include "platform/gui/window.h"
+
+namespace {
+
+QString Native(std::string_view path) {
+  return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+}
+
+// "Text Files (*.txt)|*.txt|" as Qt's name filters.
+QStringList NameFilters(const std::string& filter) {
+  const QStringList parts =
+      QString::fromStdString(Cp1252ToUtf8(filter)).split(QLatin1Char('|'), Qt::KeepEmptyParts);
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    if (patterns.isEmpty())
+      continue;
+    QString description = parts[i];
+    if (!description.contains(QLatin1Char('(') + patterns + QLatin1Char(')'))) {
+      description += QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    filters << description;
+  }
+  return filters;
+}
+
+QString Directory(const TOpenSaveDialog::TData& data) {
+  return data.InitialDir.empty() ? QDir::currentPath() : Native(data.InitialDir);
+}
+
+// Whether the dialog takes the path, as it checks a typed name.
+bool Acceptable(const std::string& path, const TOpenSaveDialog::TData& data, bool save,
+                TWindow* parent) {
+  const QFileInfo info(Native(path));
+  if ((data.Flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) && !info.absoluteDir().exists()) {
+    MessageBox(parent, path + "\nThe path does not exist.", save ? "Save As" : "Open",
+               MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  if ((data.Flags & OFN_FILEMUSTEXIST) && !info.isFile()) {
+    MessageBox(parent, path + "\nThe file does not exist.", "Open", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  if (save && (data.Flags & OFN_OVERWRITEPROMPT) && info.exists()) {
+    return MessageBox(parent, path + " already exists.\nDo you want to replace it?", "Save As",
+                      MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+  }
+  return true;
+}
+
+int RunScripted(TFileDialogScript& script, TOpenSaveDialog::TData& data, bool save,
+                TWindow* parent) {
+  script.Record({save, data.Flags, data.Filter, data.FileName, data.InitialDir, data.DefExt});
+  for (;;) {
+    const std::optional<std::string> typed = script.NextAnswer();
+    if (!typed)
+      return IDCANCEL;
+    const std::string path = CompleteFileName(*typed, Directory(data).toStdString(), data.DefExt);
+    if (Acceptable(path, data, save, parent)) {
+      data.FileName = path;
+      return IDOK;
+    }
+  }
+}
+
+int RunQt(TOpenSaveDialog::TData& data, bool save, TWindow* parent) {
+  QWidget* owner = parent && parent->GetHandle() ? parent->GetHandle()->window() : nullptr;
+  QFileDialog dialog(owner, save ? QStringLiteral("Save As") : QStringLiteral("Open"),
+                     Directory(data));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(!save && (data.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                               : QFileDialog::AnyFile);
+  dialog.setNameFilters(NameFilters(data.Filter));
+  if (!data.DefExt.empty())
+    dialog.setDefaultSuffix(Native(data.DefExt));
+  // The program asks for itself where it must.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (!data.FileName.empty())
+    dialog.selectFile(Native(data.FileName));
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+      return IDCANCEL;
+    const std::string path = CompleteFileName(dialog.selectedFiles().first().toStdString(),
+                                              Directory(data).toStdString(), data.DefExt);
+    if (Acceptable(path, data, save, parent)) {
+      data.FileName = path;
+      return IDOK;
+    }
+  }
+}
+
+}  // namespace
+
+TOpenSaveDialog::TData::TData(std::uint32_t flags, std::string_view filter,
+                              std::string_view initialDir, std::string_view defExt)
+    : Flags(flags), Filter(filter), InitialDir(initialDir), DefExt(defExt) {}
+
+int TOpenSaveDialog::Execute() {
+  if (TFileDialogScript* script = TFileDialogScript::Active()) {
+    return RunScripted(*script, Data, IsSave(), Parent);
+  }
+  return RunQt(Data, IsSave(), Parent);
+}
+
+std::string CompleteFileName(std::string_view typed, std::string_view directory,
+                             std::string_view defExt) {
+  QString path = QDir(Native(directory)).absoluteFilePath(Native(typed));
+  if (!defExt.empty() && QFileInfo(path).fileName().indexOf(QLatin1Char('.')) < 0) {
+    path += QLatin1Char('.') + Native(defExt);
+  }
+  return QDir::cleanPath(path).toStdString();
+}
+
+namespace {
+
+TFileDialogScript*& ActiveFileScript() {
+  static TFileDialogScript* script = nullptr;
+  return script;
+}
+
+}  // namespace
+
+TFileDialogScript::TFileDialogScript() : Previous(ActiveFileScript()) {
+  ActiveFileScript() = this;
+}
+
+TFileDialogScript::~TFileDialogScript() {
+  ActiveFileScript() = Previous;
+}
+
+TFileDialogScript* TFileDialogScript::Active() {
+  return ActiveFileScript();
+}
+
+TFileDialogScript& TFileDialogScript::Answer(std::string typed) {
+  Answers.emplace_back(std::move(typed));
+  return *this;
+}
+
+TFileDialogScript& TFileDialogScript::Cancel() {
+  Answers.emplace_back(std::nullopt);
+  return *this;
+}
+
+std::optional<std::string> TFileDialogScript::NextAnswer() {
+  if (Next >= Answers.size())
+    return std::nullopt;
+  return Answers[Next++];
+}
