@@ -16,4 +16,5 @@ add_executable(platform_data_tests
 )
 target_link_libraries(platform_data_tests PRIVATE kestravo_platform_core kestravo_res
                       GTest::gtest_main)
+target_compile_definitions(platform_data_tests PRIVATE ${KESTRAVO_VERSION_DEFINITIONS})
 gtest_discover_tests(platform_data_tests DISCOVERY_MODE PRE_TEST)
