@@ -24,8 +24,18 @@ const char* FirstHead(TReportGrouping by) {
   return "";
 }
 
+// A control byte in a label (a tab in a category) would split its cell or
+// move the columns after it.
+std::string CellText(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20)
+      c = ' ';
+  }
+  return text;
+}
+
 std::vector<std::string> Line(const std::string& label, const TReportRow& row, TReportGrouping by) {
-  std::vector<std::string> line{label};
+  std::vector<std::string> line{CellText(label)};
   if (by == TReportGrouping::Week) {
     for (std::int64_t minutes : row.WeekdayMinutes)
       line.push_back(HoursMinutesText(minutes));
@@ -59,9 +69,7 @@ void AppendTabbed(std::string& out, const std::vector<std::string>& cells) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0)
       out += '\t';
-    // A tab or line break inside a cell would split it.
-    for (char c : cells[i])
-      out += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
+    out += cells[i];
   }
   out += '\n';
 }
