@@ -79,14 +79,9 @@ TBenchLog MakeLog(std::uint32_t count) {
   log.EntryCount = count;
   LogOptions = TLogOptions();
   LogOptions.SetStartValues();
-  LogOptions.FileName = log.Path;
-  LogOptions.ProjectName = "Benchmark";
-  LogOptions.ProjectOwner = "Kestravo";
-  Require(CreateLogFile());
-  LogOptions.HaveFile = 1;
+  Require(CreateLogFile(log.Path, "Benchmark", "Kestravo"));
   const std::vector<std::unique_ptr<TLogItem>> entries = MakeEntries(count);
   Require(RewriteLogEntries(entries));
-  LogOptions.EntryCount = count;
   Require(SaveRunState(TLogItem()));
   log.FileBytes = std::filesystem::file_size(log.Path);
   return log;
@@ -112,9 +107,9 @@ std::string CopyOfBenchLog(std::uint32_t count) {
 void OpenBenchLog(const std::string& path) {
   LogOptions = TLogOptions();
   LogOptions.SetStartValues();
-  Require(CheckLogFile(path));
-  LogOptions.FileName = path;
-  Require(ReadLogHeader());
+  TLogOptions opened = LogOptions;
+  Require(OpenLogFile(path, opened));
+  LogOptions = std::move(opened);
   LogOptions.HaveFile = 1;
 }
 
