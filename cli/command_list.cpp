@@ -25,9 +25,9 @@ void RunList(const TArguments& args, TCliIo& io) {
   std::string line;
   std::string piece;
   piece.reserve(kPieceSize + 1024);
-  const TStoreResult read = VisitEntries({}, [&](const TLogItem& entry, std::uint32_t) {
+  const TStoreResult read = VisitEntries({}, [&](const TEntryView& entry, std::uint32_t) {
     line.clear();
-    AppendListLine(line, entry.View(), show_duration, clock);
+    AppendListLine(line, entry, show_duration, clock);
     AppendTerminalText(piece, line);
     piece.push_back('\n');
     if (piece.size() >= kPieceSize) {
