@@ -27,23 +27,6 @@ TStoreResult DamagedAt(const TLogReader& reader, std::uint32_t entry, std::uint3
                                    " cannot be read: " + error.Detail());
 }
 
-TStoreResult VisitEntries(const TStepCallback& step,
-                          const std::function<void(const TEntryView&, std::uint32_t)>& visit) {
-  const std::uint32_t count = LogOptions.EntryCount;
-  TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
-  if (reader.Failed())
-    return reader.GetError();
-  TEntryView entry;
-  for (std::uint32_t i = 1; i <= count; ++i) {
-    if (step)
-      step(i);
-    if (!reader.ReadView(entry))
-      return DamagedAt(reader, i, count);
-    visit(entry, i);
-  }
-  return TStoreResult::Success();
-}
-
 TStoreResult ReadAllEntries(TSortedLogItems& entries, const TStepCallback& step,
                             std::uint32_t* end_pos) {
   const std::uint32_t count = LogOptions.EntryCount;
