@@ -370,11 +370,16 @@ bool Sort(const std::string& path, bool sync) {
 }
 
 bool Append(const std::string& path, const std::string& text) {
-  TLog log;
-  if (!log.Open(path))
+  const int fd = ::open(path.c_str(), O_RDWR);
+  unsigned char head[600];
+  if (fd < 0 || ::pread(fd, head, sizeof head, 0) < 64)
     return false;
-  const unsigned char* head = log.In.B.data();
-  const std::uint32_t end = U32(head + log.First - 4);
+  const std::uint32_t entries = U32(head + 15);
+  std::size_t first = 19;
+  for (int s = 0; s < 2; ++s)
+    first += 1 + (head[first] == 255 ? 0 : head[first]);
+  first += 2 + 16 + 12 + 8;
+  const std::uint32_t end = U32(head + first - 4);
   unsigned char record[284] = {2, '[', 8, 'T', 'L', 'o', 'g', 'I', 't', 'e', 'm', 1};
   const std::uint32_t fields[3] = {2460000, 1u << 31, (1u << 31) + 600};
   for (int f = 0; f < 3; ++f) {
@@ -386,16 +391,13 @@ bool Append(const std::string& path, const std::string& text) {
   record[28 + text.size()] = ']';
   const std::size_t size = 29 + text.size();
   unsigned char count[4], next[4];
-  const std::uint32_t values[2] = {log.Count + 1, end + static_cast<std::uint32_t>(size)};
+  const std::uint32_t values[2] = {entries + 1, end + static_cast<std::uint32_t>(size)};
   for (int i = 0; i < 4; ++i) {
     count[i] = static_cast<unsigned char>(values[0] >> (8 * i));
     next[i] = static_cast<unsigned char>(values[1] >> (8 * i));
   }
-  const int fd = ::open(path.c_str(), O_RDWR);
-  if (fd < 0)
-    return false;
   bool ok = ::pwrite(fd, record, size, end) == static_cast<ssize_t>(size) && ::fdatasync(fd) == 0;
-  ok = ok && ::pwrite(fd, count, 4, 15) == 4 && ::pwrite(fd, next, 4, log.First - 4) == 4;
+  ok = ok && ::pwrite(fd, count, 4, 15) == 4 && ::pwrite(fd, next, 4, static_cast<off_t>(first - 4)) == 4;
   ok = ok && ::fdatasync(fd) == 0;
   return ::close(fd) == 0 && ok;
 }
