@@ -3,9 +3,9 @@
 #include "cli/cli_error.h"
 #include "cli/log_text.h"
 #include "cli/open_log.h"
+#include "log/latest_stop.h"
 #include "log/log_item.h"
 #include "log/log_options.h"
-#include "log/log_pass.h"
 #include "log/log_store.h"
 #include "log/over_days_rule.h"
 
@@ -33,17 +33,6 @@ void RequireTiming(const std::string& path) {
     Fail("No activity is being timed in " + path + ".");
 }
 
-// The latest stop of the entries dated today, or nothing.
-std::optional<TLogTime> LatestStopToday() {
-  const TLogDate today = TLogDate::Today();
-  std::optional<TLogTime> latest;
-  Require(VisitEntries({}, [&](const TLogItem& entry, std::uint32_t) {
-    if (entry.Date == today && (!latest || *latest < entry.StopTime))
-      latest = entry.StopTime;
-  }));
-  return latest;
-}
-
 }  // namespace
 
 void StartTiming(const std::string& path, std::optional<TLogTime> at, TCliIo& io) {
@@ -62,9 +51,11 @@ void StartTiming(const std::string& path, std::optional<TLogTime> at, TCliIo& io
     if (current.StartTime < WholeMinute(*at))
       Fail("The start time " + TLogItem::TimeText(*at) + " is later than now.");
     current.StartTime = WholeMinute(*at);
-    if (const std::optional<TLogTime> stop = LatestStopToday(); stop && current.StartTime < *stop) {
+    const TLatestStop latest = LatestStopOn(current.Date);
+    Require(latest.Status);
+    if (latest.Overlaps(current.StartTime)) {
       io.Err << "kestravo-log: warning: the start time " << TLogItem::TimeText(current.StartTime)
-             << " lies before the stop of an entry of today, " << TLogItem::TimeText(*stop)
+             << " lies before the stop of an entry of today, " << TLogItem::TimeText(*latest.Stop)
              << ".\n";
     }
   }

@@ -7,11 +7,11 @@
 #include "log/log_options.h"
 #include "log/log_reader.h"
 #include "log/log_store.h"
+#include "platform/core/message_box.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/button.h"
 #include "platform/gui/command_enabler.h"
 #include "platform/gui/dc.h"
-#include "platform/core/message_box.h"
 #include "platform/gui/system_metrics.h"
 #include "res/resource_ids.h"
 #include "ui/activity_stop.h"
@@ -73,10 +73,14 @@ const TResponseTable& TMainWindow::GetResponseTable() const {
           EV_COMMAND(IDM_EXIT, &TMainWindow::CmExit),
           EV_COMMAND(IDM_START_STOP, &TMainWindow::StartActivity),
           EV_COMMAND_ENABLE(IDM_START_STOP, &TMainWindow::CeCommand),
+          EV_COMMAND(IDM_START_EARLIER, &TMainWindow::CmStartEarlier),
+          EV_COMMAND_ENABLE(IDM_START_EARLIER, &TMainWindow::CeCommand),
           EV_COMMAND(IDM_ENTER_NEW, &TMainWindow::CmEnterNew),
           EV_COMMAND_ENABLE(IDM_ENTER_NEW, &TMainWindow::CeCommand),
           EV_COMMAND(IDM_INFORMATION, &TMainWindow::CmInformation),
           EV_COMMAND_ENABLE(IDM_INFORMATION, &TMainWindow::CeCommand),
+          EV_COMMAND(IDM_REPORT, &TMainWindow::CmReport),
+          EV_COMMAND_ENABLE(IDM_REPORT, &TMainWindow::CeCommand),
           EV_COMMAND(IDM_SORT, &TMainWindow::SortLog),
           EV_COMMAND_ENABLE(IDM_SORT, &TMainWindow::CeCommand),
           EV_COMMAND(IDM_LIST_EDIT, &TMainWindow::CmListEdit),
