@@ -19,7 +19,7 @@ bool TLatestStop::Overlaps(TLogTime start) const {
 TLatestStop LatestStopOn(TLogDate day) {
   TLatestStop latest;
   int latest_minute = -1;
-  latest.Status = VisitEntries({}, [&](const TLogItem& entry, std::uint32_t) {
+  latest.Status = VisitEntries({}, [&](const TEntryView& entry, std::uint32_t) {
     if (entry.Date != day)
       return;
     const int minute = MinuteOfDay(entry.StopTime);
