@@ -6,6 +6,7 @@
 #include "log/latest_stop.h"
 #include "log/log_item.h"
 #include "log/log_options.h"
+#include "log/log_presence.h"
 #include "log/log_store.h"
 #include "log/over_days_rule.h"
 
@@ -26,6 +27,9 @@ std::string Since(const TLogItem& item) {
 // a change made here would be lost or would undo the window's.
 void OpenForTiming(const std::string& path) {
   OpenLog(path);
+  if (IsLogOpenInWindow(path))
+    Fail("The log " + path +
+         " is open in the Kestravo window; time it there, or close it there first.");
 }
 
 void RequireTiming(const std::string& path) {

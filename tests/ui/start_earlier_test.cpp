@@ -6,6 +6,7 @@
 
 #include "cli/run_cli.h"
 #include "log/log_options.h"
+#include "log/log_presence.h"
 #include "log/log_reader.h"
 #include "log/log_store.h"
 #include "platform/gui/dialog_driver.h"
@@ -27,21 +28,26 @@ class StartEarlierTest : public UiFixture {
     LogOptions = TLogOptions();
   }
 
-  // Runs the tool as a terminal would, while the window is away.
-  int Tool(std::vector<std::string> args, std::string* out = nullptr) {
+  // Runs the tool as a terminal would; the window's state is kept aside.
+  int Tool(std::vector<std::string> args, std::string* out = nullptr, std::string* err = nullptr) {
+    const TLogOptions window_state = LogOptions;
     args.insert(args.begin() + 1, path);
     std::ostringstream o, e;
     const int code = cli::RunCli(args, o, e);
     if (out)
       *out = o.str();
-    EXPECT_EQ(e.str(), "");
-    LogOptions = TLogOptions();
+    if (err)
+      *err = e.str();
+    else
+      EXPECT_EQ(e.str(), "");
+    LogOptions = window_state;
     return code;
   }
 
   std::vector<std::string> StoredLines() {
     std::string out;
     Tool({"list"}, &out);
+    LogOptions = TLogOptions();
     return {out};
   }
 
@@ -103,6 +109,7 @@ TEST_F(StartEarlierTest, CancelStartsNothing) {
 TEST_F(StartEarlierTest, TheWindowResumesWhatTheTerminalStartedAndTheReverse) {
   Clock.Set(2, 3, 1995, 10, 15, 0);
   ASSERT_EQ(Tool({"start"}), 0);
+  LogOptions = TLogOptions();
 
   Clock.Set(2, 3, 1995, 11, 0, 0);
   auto window = StartMainWindow();
@@ -124,6 +131,7 @@ TEST_F(StartEarlierTest, TheWindowResumesWhatTheTerminalStartedAndTheReverse) {
   SendCommand(*window, IDM_START_STOP);
   ASSERT_TRUE(window->CanClose());
   window.reset();
+  ReleaseLogPresence();  // as the end of the program does
   LogOptions = TLogOptions();
   Clock.Set(2, 3, 1995, 11, 45, 0);
   ASSERT_EQ(Tool({"stop", "from the window"}), 0);
@@ -132,6 +140,27 @@ TEST_F(StartEarlierTest, TheWindowResumesWhatTheTerminalStartedAndTheReverse) {
             std::vector<std::string>{"02/03/1995 | 08:00 AM | 09:00 AM | first\n"
                                      "02/03/1995 | 10:15 AM | 11:00 AM | from the terminal\n"
                                      "02/03/1995 | 11:30 AM | 11:45 AM | from the window\n"});
+}
+
+TEST_F(StartEarlierTest, TheToolLeavesALogOpenInTheWindowAlone) {
+  auto window = StartMainWindow();
+  SendCommand(*window, IDM_START_STOP);
+  const std::string before = ReadFileBytes(path);
+  for (const char* command : {"start", "stop", "cancel", "toggle"}) {
+    std::string err;
+    EXPECT_EQ(Tool({command}, nullptr, &err), 1) << command;
+    EXPECT_EQ(err, "kestravo-log: The log " + path +
+                       " is open in the Kestravo window; time it there, or close it there "
+                       "first.\n");
+  }
+  EXPECT_EQ(ReadFileBytes(path), before);
+  EXPECT_EQ(LogOptions.Running, 1);
+
+  // Once the window has closed the log, the tool stops what it parked.
+  SendCommand(*window, IDM_FILE_CLOSE);
+  std::string out;
+  EXPECT_EQ(Tool({"stop", "done"}, &out), 0);
+  EXPECT_EQ(out, "Stored entry 2: 02/03/1995 12:00 PM to 12:00 PM (00:00) done\n");
 }
 
 }  // namespace
