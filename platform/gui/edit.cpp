@@ -4,6 +4,7 @@
 #include <QTextCursor>
 
 #include "platform/gui/control_widgets.h"
+#include "platform/gui/edit_assist.h"
 #include "platform/gui/message_beep.h"
 
 TEdit::TEdit(TWindow* parent, int resourceId, int textLength)
@@ -34,6 +35,10 @@ void TEdit::InitWidget(QWidget& widget) {
   }
   if (auto* line = qobject_cast<QLineEdit*>(&widget))
     line->setMaxLength(GetTextLength() - 1);
+  if (!Completions.empty())
+    AttachCompletions(widget, Completions);
+  if (BytesLeft)
+    AttachBytesLeft(widget);
 }
 
 void TEdit::SetValidator(TValidator* validator) {

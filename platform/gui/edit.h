@@ -5,9 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/gui/static.h"
 #include "platform/core/validator.h"
+#include "platform/gui/static.h"
 
 class TEdit : public TStatic {
  public:
@@ -18,6 +19,12 @@ class TEdit : public TStatic {
   // it would become, and once more when the dialog is confirmed.
   void SetValidator(TValidator* validator);
   TValidator* GetValidator() const { return Validator.get(); }
+
+  // Earlier texts (code page 1252) offered as the user types, in the order
+  // given; set before the edit is created.
+  void SetCompletions(std::vector<std::string> texts) { Completions = std::move(texts); }
+  // A line under the edit tells how many bytes the text may still grow by.
+  void ShowBytesLeft() { BytesLeft = true; }
 
   // Selects from start to end, as EM_SETSEL; end -1 selects to the end.
   void SetSelection(int start, int end);
@@ -37,4 +44,6 @@ class TEdit : public TStatic {
 
  private:
   std::unique_ptr<TValidator> Validator;
+  std::vector<std::string> Completions;
+  bool BytesLeft = false;
 };

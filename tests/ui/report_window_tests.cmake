@@ -1,7 +1,8 @@
-# The report window, Started Earlier, and the window and the tool timing the
+# The report window, the completion of activity texts, Started Earlier, and the window and the tool timing the
 # same log in turn.
 add_executable(report_window_tests
   ${PROJECT_SOURCE_DIR}/ui/main_window_factory.cpp
+  activity_completion_test.cpp
   report_window_test.cpp
   start_earlier_test.cpp
 )
