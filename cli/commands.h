@@ -14,5 +14,6 @@ void RunInfo(const TArguments& args, TCliIo& io);
 void RunExport(const TArguments& args, TCliIo& io);
 void RunSort(const TArguments& args, TCliIo& io);
 void RunCheck(const TArguments& args, TCliIo& io);
+void RunRepair(const TArguments& args, TCliIo& io);
 
 }  // namespace cli

@@ -28,7 +28,7 @@ struct TCommand {
   void (*Run)(const TArguments&, TCliIo&);
 };
 
-const std::array<TCommand, 7> kCommands = {{
+const std::array<TCommand, 8> kCommands = {{
     {"new", {1, 3, {}}, RunNew},
     {"add", {4, 5, {}}, RunAdd},
     {"list", {1, 1, kListOptions}, RunList},
@@ -36,6 +36,7 @@ const std::array<TCommand, 7> kCommands = {{
     {"export", {2, 2, kExportOptions}, RunExport},
     {"sort", {1, 1, {}}, RunSort},
     {"check", {1, 1, {}}, RunCheck},
+    {"repair", {1, 1, {}}, RunRepair},
 }};
 
 // Message boxes of the store become the run's one error line.

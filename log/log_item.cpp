@@ -4,6 +4,7 @@
 
 #include "log/text_stream.h"
 #include "log/typed_text_scan.h"
+#include "log/visible_text.h"
 
 namespace {
 
@@ -119,7 +120,8 @@ TDuration TLogItem::Duration() const {
 std::string TLogItem::ListLine(bool show_duration) const {
   std::string_view shown = Activity;
   bool cut = false;
-  const std::size_t line_break = shown.find("\r\n");
+  // A line break of any kind, not only CR LF, ends the shown text.
+  const std::size_t line_break = shown.find_first_of("\r\n");
   if (line_break != std::string_view::npos) {
     shown = shown.substr(0, std::min(line_break, kListTextWidth));
     cut = true;
@@ -146,7 +148,7 @@ std::string TLogItem::ListLine(bool show_duration) const {
     line.append("   ");  // the duration's own three blanks
     line.append(" | ");
   }
-  line.append(shown);
+  AppendVisible(line, shown);
   if (cut)
     line.append("...");
   return line;

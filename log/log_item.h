@@ -45,7 +45,8 @@ class TLogItem : public TStreamableBase {
 
   TDuration Duration() const;
 
-  // The line of the list window.
+  // The line of the list window. The text ends at its first line break of
+  // any kind, and its control bytes are shown as marks (AppendVisible).
   std::string ListLine(bool show_duration) const;
 
   // The record of the delimited text export. Gives back the entry's duration,

@@ -38,6 +38,8 @@ class TListWindow : public TFrameWindow {
 
  private:
   void LoadEntries();
+  // Repairs the damaged log the list was read from and reads it again.
+  void Repair();
   // Writes every entry in list order, then the count and the list options.
   // `entriesTouched` tells whether the entry area may have changed.
   TStoreResult WriteEntries(bool& entriesTouched);
