@@ -18,6 +18,7 @@ TSummaryResult SummarizeLog(const TStepCallback& step) {
   CopyToField(summary.ProjectOwner, LogOptions.ProjectOwner);
 
   TTotalDuration total;
+  local_time::TPassClock clock;
   TLogItem last{TLogDate(), TLogTime(), TLogTime(), std::string()};  // its date and stop
   const TSalvageResult read =
       VisitReadableEntries(step, [&](const TLogItem& entry, std::uint32_t i) {
@@ -25,7 +26,7 @@ TSummaryResult SummarizeLog(const TStepCallback& step) {
           CopyToField(summary.FirstDate, entry.DateText());
           CopyToField(summary.FirstTime, TLogItem::TimeText(entry.StartTime));
         }
-        AddDuration(total, entry.Duration());
+        AddDuration(total, DurationOf(entry.View(), clock));
         last.Date = entry.Date;
         last.StopTime = entry.StopTime;
       });

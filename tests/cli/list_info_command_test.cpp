@@ -77,9 +77,11 @@ TEST_F(ListInfoCommandTest, ADamagedEntryPrintsTheOthersAndTheDamage) {
   WriteFileBytes(Log, bytes);
   const struct {
     const char* command;
-    const char* printed;
+    std::string printed;
   } cases[] = {
-      {"list", "01/03/1995 | 09:00 AM | 10:30 AM | Design review\n"},
+      {"list",
+       "02/03/1995 | 01:15 PM | 02:00 PM | Phone call \xE2\x82\xAC 5...\n"
+       "01/03/1995 | 09:00 AM | 10:30 AM | Design review\n"},
       {"info", "Number of Log Entries : 2\n"},
   };
   for (const auto& c : cases) {
