@@ -10,7 +10,7 @@ namespace cli {
 void RunCheck(const TArguments& args, TCliIo& io) {
   OpenLog(args.Positional[0]);
   // Every entry is read, none is kept.
-  const TSalvageResult read = VisitReadableEntries({}, [](const TLogItem&, std::uint32_t) {});
+  const TSalvageResult read = VisitReadableEntries({}, [](const TEntryView&, std::uint32_t) {});
   RequireWhole(read);
   // A parked activity is part of the log too: the window program resumes it.
   ReadParkedActivity();

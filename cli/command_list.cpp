@@ -26,9 +26,9 @@ void RunList(const TArguments& args, TCliIo& io) {
   std::string line;
   std::string piece;
   piece.reserve(kPieceSize + 1024);
-  const TSalvageResult read = VisitReadableEntries({}, [&](const TLogItem& entry, std::uint32_t) {
+  const TSalvageResult read = VisitReadableEntries({}, [&](const TEntryView& entry, std::uint32_t) {
     line.clear();
-    AppendListLine(line, entry.View(), show_duration, clock);
+    AppendListLine(line, entry, show_duration, clock);
     AppendTerminalText(piece, line);
     piece.push_back('\n');
     if (piece.size() >= kPieceSize) {

@@ -37,7 +37,7 @@ void RequireTiming(const std::string& path) {
 std::optional<TLogTime> LatestStopToday() {
   const TLogDate today = TLogDate::Today();
   std::optional<TLogTime> latest;
-  Require(VisitEntries({}, [&](const TLogItem& entry, std::uint32_t) {
+  Require(VisitEntries({}, [&](const TEntryView& entry, std::uint32_t) {
     if (entry.Date == today && (!latest || *latest < entry.StopTime))
       latest = entry.StopTime;
   }));

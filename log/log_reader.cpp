@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::size_t kBufferSize = 1 << 18;
 constexpr std::size_t kLongestRecord = log_format::RecordSize(TLogItem::kMaxStoredText);
 
 // The bytes every record the store writes begins with: tag, '[' and the
@@ -101,7 +101,7 @@ void TLogReader::Consume(std::size_t n) {
   Pos += static_cast<std::uint32_t>(n);
 }
 
-TLogReader::TDecode TLogReader::Decode(TLogItem* item, std::size_t& size) {
+TLogReader::TDecode TLogReader::Decode(TEntryView* entry, std::size_t& size) {
   Fill(kLongestRecord);
   const std::size_t avail = End - Begin;
   if (avail == 0)
@@ -116,13 +116,14 @@ TLogReader::TDecode TLogReader::Decode(TLogItem* item, std::size_t& size) {
     case TFrame::Ok:
       break;
   }
-  if (item) {
+  if (entry) {
     const unsigned char* p = Buffer.data() + Begin;
-    item->Date = TLogDate(byte_coding::GetUint32(p + 15));
-    item->StartTime = TLogTime(byte_coding::GetUint32(p + 19));
-    item->StopTime = TLogTime(byte_coding::GetUint32(p + 23));
-    item->Activity.assign(reinterpret_cast<const char*>(p) + log_format::kRecordPrefixSize + 1,
-                          size - log_format::RecordSize(0));
+    entry->Date = TLogDate(byte_coding::GetUint32(p + 15));
+    entry->StartTime = TLogTime(byte_coding::GetUint32(p + 19));
+    entry->StopTime = TLogTime(byte_coding::GetUint32(p + 23));
+    entry->Activity =
+        std::string_view(reinterpret_cast<const char*>(p) + log_format::kRecordPrefixSize + 1,
+                         size - log_format::RecordSize(0));
   }
   return TDecode::Ok;
 }
@@ -185,6 +186,17 @@ std::unique_ptr<TLogItem> TLogReader::Read() {
 }
 
 bool TLogReader::ReadInto(TLogItem& item) {
+  TEntryView entry;
+  if (!ReadView(entry))
+    return false;
+  item.Date = entry.Date;
+  item.StartTime = entry.StartTime;
+  item.StopTime = entry.StopTime;
+  item.Activity.assign(entry.Activity);
+  return true;
+}
+
+bool TLogReader::ReadView(TEntryView& entry) {
   using TCode = TStoreResult::TCode;
   if (Failed())
     return false;
@@ -193,11 +205,11 @@ bool TLogReader::ReadInto(TLogItem& item) {
   const auto at_end = [this] { return !SkippedBytes.empty() && Pos == SalvageEnd; };
   if (Salvaging && at_end())
     return false;
-  TDecode decoded = Decode(&item, size);
+  TDecode decoded = Decode(&entry, size);
   if (decoded != TDecode::Ok && Salvaging && !Failed()) {
     if (decoded == TDecode::Ends || !SkipDamage() || at_end())
       return false;
-    decoded = Decode(&item, size);
+    decoded = Decode(&entry, size);
   }
   if (Failed())
     return false;

@@ -43,6 +43,9 @@ class TLogReader {
   // Reads the next entry into `item`, reusing its storage; false when it
   // cannot be read (strict) or when the end is reached (salvaging).
   bool ReadInto(TLogItem& item);
+  // The same without a copy: the activity is a view of the reader's buffer,
+  // valid until the next read.
+  bool ReadView(TEntryView& entry);
 
   // Offset just past the last record read.
   std::uint32_t Position() const { return Pos; }
@@ -58,9 +61,9 @@ class TLogReader {
 
   bool Fill(std::size_t needed);  // makes `needed` bytes available, or fails
   void Fail(TStoreResult::TCode code, std::string detail);
-  // Decodes the record at Begin into `item` (when given) without consuming
+  // Decodes the record at Begin into `entry` (when given) without consuming
   // it; `size` receives its length.
-  TDecode Decode(TLogItem* item, std::size_t& size);
+  TDecode Decode(TEntryView* entry, std::size_t& size);
   // Whether the record at Begin could be one the store wrote, and what
   // follows it decodes too or the end is reached.
   bool Plausible();

@@ -66,9 +66,8 @@ std::string DamagedCopyName(const std::string& path, int day, int month, int yea
 TRepairResult RepairLogFile(const TStepCallback& step, bool parked_readable) {
   TRepairResult result;
   std::vector<std::unique_ptr<TLogItem>> entries;
-  const TSalvageResult read = VisitReadableEntries(step, [&](const TLogItem& entry, std::uint32_t) {
-    entries.push_back(std::make_unique<TLogItem>(entry));
-  });
+  const TSalvageResult read = VisitReadableEntries(
+      step, [&](const TEntryView& entry, std::uint32_t) { entries.push_back(ItemOf(entry)); });
   result.Damage = read.Damage;
   result.Status = read.Status;
   if (!read.Status.Ok() || (!read.Damage.Any() && parked_readable))
@@ -86,12 +85,8 @@ TRepairResult RepairLogFile(const TStepCallback& step, bool parked_readable) {
     return result;
   }
 
-  const TLogOptions before = LogOptions;
-  LogOptions.EntryCount = static_cast<std::uint32_t>(entries.size());
+  // The count and the end are those of the entries written; the rewrite
+  // leaves the log as it was when it fails.
   result.Status = RewriteLogEntries(entries);
-  if (result.Status.Ok())
-    result.Status = WriteListOptions();
-  if (!result.Status.Ok())
-    LogOptions = before;
   return result;
 }

@@ -20,6 +20,6 @@ std::string DamagedCopyName(const std::string& path, int day, int month, int yea
 // Repairs the open log. A log that reads whole (and whose parked activity
 // the caller could read) is left as it is. Otherwise the file is first copied
 // (created exclusively, synced) to the damaged copy's name of today; then the
-// entries that can be read are written back in file order with their count.
-// The run state is the caller's to write, as after any rewrite.
+// entries that can be read are written back in file order with their count,
+// as a rewrite writes them: atomically, a parked activity kept.
 TRepairResult RepairLogFile(const TStepCallback& step = {}, bool parked_readable = true);

@@ -11,7 +11,7 @@ std::string Plural(std::uint64_t n, const char* one, const char* many) {
 // Reads as VisitReadableEntries says; `end_pos` receives the offset just past
 // the last record read.
 TSalvageResult Salvage(const TStepCallback& step,
-                       const std::function<void(const TLogItem&, std::uint32_t)>& visit,
+                       const std::function<void(const TEntryView&, std::uint32_t)>& visit,
                        std::uint32_t& end_pos) {
   TSalvageResult result;
   result.Damage.Counted = LogOptions.EntryCount;
@@ -21,12 +21,12 @@ TSalvageResult Salvage(const TStepCallback& step,
     return result;
   }
   reader.Salvage(LogOptions.Running == 1 ? LogOptions.RunningEntryPos : UINT32_MAX);
-  TLogItem entry{TLogDate(), TLogTime(), TLogTime(), std::string()};
+  TEntryView entry;
   std::uint32_t found = 0;
   while (found < LogOptions.EntryCount) {
     if (step)
       step(found + 1);
-    const bool read = reader.ReadInto(entry);
+    const bool read = reader.ReadView(entry);
     if (reader.Skipped().size() > result.Damage.Skipped.size())
       result.Damage.Skipped.push_back({reader.Skipped().back(), found});
     if (!read)
@@ -41,6 +41,11 @@ TSalvageResult Salvage(const TStepCallback& step,
 }
 
 }  // namespace
+
+std::unique_ptr<TLogItem> ItemOf(const TEntryView& entry) {
+  return std::make_unique<TLogItem>(entry.Date, entry.StartTime, entry.StopTime,
+                                    std::string(entry.Activity));
+}
 
 std::string TLogDamage::Describe() const {
   if (!Any())
@@ -64,7 +69,7 @@ TStoreResult TSalvageResult::AsFailure(const std::string& path) const {
 }
 
 TSalvageResult VisitReadableEntries(
-    const TStepCallback& step, const std::function<void(const TLogItem&, std::uint32_t)>& visit) {
+    const TStepCallback& step, const std::function<void(const TEntryView&, std::uint32_t)>& visit) {
   std::uint32_t end_pos = 0;
   return Salvage(step, visit, end_pos);
 }
@@ -74,11 +79,7 @@ TSalvageResult ReadReadableEntries(TSortedLogItems& entries, const TStepCallback
   std::vector<std::unique_ptr<TLogItem>> items;
   std::uint32_t end = 0;
   TSalvageResult result = Salvage(
-      step,
-      [&](const TLogItem& entry, std::uint32_t) {
-        items.push_back(std::make_unique<TLogItem>(entry));
-      },
-      end);
+      step, [&](const TEntryView& entry, std::uint32_t) { items.push_back(ItemOf(entry)); }, end);
   if (end_pos)
     *end_pos = end;
   entries.AddAll(std::move(items));

@@ -38,13 +38,16 @@ struct TSalvageResult {
 };
 
 // Reads the entries of the open log from FirstEntryPos in file order, calling
-// `step` with 1, 2, ... and `visit` with each entry read (the entry is reused
-// for the next one). A record that cannot be read is skipped up to the next
+// `step` with 1, 2, ... and `visit` with each entry read (a view, valid until
+// the next). A record that cannot be read is skipped up to the next
 // plausible one. Stops after EntryCount entries, at the end of the file, or,
 // behind damage, at the parked running activity.
 TSalvageResult VisitReadableEntries(
     const TStepCallback& step,
-    const std::function<void(const TLogItem& entry, std::uint32_t index)>& visit);
+    const std::function<void(const TEntryView& entry, std::uint32_t index)>& visit);
+
+// An entry of its own, with a copy of the view's text.
+std::unique_ptr<TLogItem> ItemOf(const TEntryView& entry);
 
 // The same pass, keeping the entries; `end_pos`, when given, receives the
 // offset just past the last record read.

@@ -21,12 +21,13 @@ TSummaryResult SummarizeLog(const TStepCallback& step) {
   local_time::TPassClock clock;
   TLogItem last{TLogDate(), TLogTime(), TLogTime(), std::string()};  // its date and stop
   const TSalvageResult read =
-      VisitReadableEntries(step, [&](const TLogItem& entry, std::uint32_t i) {
+      VisitReadableEntries(step, [&](const TEntryView& entry, std::uint32_t i) {
         if (i == 1) {
-          CopyToField(summary.FirstDate, entry.DateText());
-          CopyToField(summary.FirstTime, TLogItem::TimeText(entry.StartTime));
+          const TLogItem first{entry.Date, entry.StartTime, entry.StopTime, std::string()};
+          CopyToField(summary.FirstDate, first.DateText());
+          CopyToField(summary.FirstTime, TLogItem::TimeText(first.StartTime));
         }
-        AddDuration(total, DurationOf(entry.View(), clock));
+        AddDuration(total, DurationOf(entry, clock));
         last.Date = entry.Date;
         last.StopTime = entry.StopTime;
       });

@@ -86,8 +86,12 @@ void TListWindow::SetupWindow() {
 }
 
 void TListWindow::LoadEntries() {
+  Entries = TSortedLogItems();
+  ReadOnly = false;
+  // Another program may have added entries since the log was opened.
   TSalvageResult read;
-  {
+  read.Status = RefreshLogHeader();
+  if (read.Status.Ok()) {
     TListPassProgress progress(this, "Loading Activities", LogOptions.EntryCount);
     read = ReadReadableEntries(Entries, progress.Step(), &EndPos);
   }
@@ -108,6 +112,8 @@ void TListWindow::LoadEntries() {
                           "File Error", MB_YESNO | MB_ICONSTOP) == IDYES) {
       Repair();
     }
+  } else if (!ReadLogVersion(EndPos, Version).Ok()) {
+    ReadOnly = true;
   }
   List->ResetLines(static_cast<int>(Entries.Count()));
 }
@@ -122,23 +128,21 @@ void TListWindow::Repair() {
     return;
   Entries = TSortedLogItems();
   const TSalvageResult read = ReadReadableEntries(Entries, {}, &EndPos);
-  if (!ReportStoreResult(this, read.AsFailure(LogOptions.FileName)))
+  if (!ReportStoreResult(this, read.AsFailure(LogOptions.FileName)) ||
+      !ReportStoreResult(this, ReadLogVersion(EndPos, Version))) {
     return;
+  }
   ReadOnly = false;
   MessageBox(this, "The damaged log was kept as " + repair.DamagedCopy + ".", "Log Repaired",
              MB_OK | MB_ICONINFORMATION);
 }
 
-TStoreResult TListWindow::WriteEntries(bool& entriesTouched) {
-  entriesTouched = false;
+TStoreResult TListWindow::WriteEntries() {
   TStoreResult result;
   {
     TListPassProgress progress(this, "Writing Activities", LogOptions.EntryCount);
-    result = RewriteLogEntries(Entries.All(), progress.Step());
+    result = RewriteLogEntries(Entries.All(), progress.Step(), &Version);
   }
-  const TStoreResult::TCode code = result.GetCode();
-  entriesTouched =
-      code != TStoreResult::TCode::OpenFailed && code != TStoreResult::TCode::TextTooLong;
   if (!result.Ok())
     return result;
   EndPos = LogOptions.RunningEntryPos;

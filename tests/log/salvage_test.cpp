@@ -31,7 +31,7 @@ class SalvageTest : public LogFixture {
   Texts Salvaged(TLogDamage& damage) {
     Texts texts;
     const TSalvageResult result = VisitReadableEntries(
-        {}, [&](const TLogItem& entry, std::uint32_t) { texts.push_back(entry.Activity); });
+        {}, [&](const TEntryView& entry, std::uint32_t) { texts.emplace_back(entry.Activity); });
     EXPECT_TRUE(result.Status.Ok()) << result.Status.Message();
     damage = result.Damage;
     return texts;

@@ -12,8 +12,8 @@
 #include "log/log_options.h"
 #include "log/log_store.h"
 #include "platform/core/clock.h"
-#include "platform/gui/dialog_driver.h"
 #include "platform/core/message_box.h"
+#include "platform/gui/dialog_driver.h"
 #include "platform/gui/owner_data_list_box.h"
 #include "platform/gui/window_picture.h"
 #include "res/resource_ids.h"
@@ -84,11 +84,7 @@ int main(int argc, char* argv[]) {
   main_window.ShowWindow(SW_SHOW);
   Save(main_window, "main_window_no_log");
 
-  LogOptions.FileName = dir.File("website.kvo");
-  LogOptions.ProjectName = "Website";
-  LogOptions.ProjectOwner = "Ann";
-  CreateLogFile();
-  LogOptions.HaveFile = 1;
+  CreateLogFile(dir.File("website.kvo"), "Website", "Ann");
   main_window.SetCaption("Website");
   Save(main_window, "main_window_idle");
   main_window.StartActivity();
