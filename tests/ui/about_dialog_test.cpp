@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <optional>
 
-#include "platform/gui/dialog_driver.h"
 #include "platform/core/version_info.h"
+#include "platform/testing/dialog_driver.h"
 #include "res/resource_ids.h"
 #include "tests/ui/whole_log_fixture.h"
 

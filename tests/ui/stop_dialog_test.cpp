@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/gui/dialog_driver.h"
+#include "platform/testing/dialog_driver.h"
 #include "tests/ui/main_window_harness.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/stop_dialog.h"
