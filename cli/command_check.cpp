@@ -9,7 +9,7 @@ namespace cli {
 void RunCheck(const TArguments& args, TCliIo& io) {
   OpenLog(args.Positional[0]);
   // Every entry is read, none is kept.
-  Require(VisitEntries({}, [](const TLogItem&, std::uint32_t) {}));
+  Require(VisitEntries({}, [](const TEntryView&, std::uint32_t) {}));
   // A parked activity is part of the log too: the window program resumes it.
   ReadParkedActivity();
   const std::uint32_t count = LogOptions.EntryCount;

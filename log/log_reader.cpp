@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::size_t kBufferSize = 1 << 18;
+// The longest record: a text of 254 bytes.
+constexpr std::size_t kLongestRecord = log_format::RecordSize(254);
 
 }  // namespace
 
@@ -68,27 +70,41 @@ std::unique_ptr<TLogItem> TLogReader::Read() {
 }
 
 bool TLogReader::ReadInto(TLogItem& item) {
+  TEntryView entry;
+  if (!ReadView(entry))
+    return false;
+  item.Date = entry.Date;
+  item.StartTime = entry.StartTime;
+  item.StopTime = entry.StopTime;
+  item.Activity.assign(entry.Activity);
+  return true;
+}
+
+bool TLogReader::ReadView(TEntryView& entry) {
   using TCode = TStoreResult::TCode;
   if (Failed())
     return false;
   // Only a failure spends the time to format its offset.
   const auto at = [this] { return " at offset " + std::to_string(Pos); };
-  if (!Fill(1)) {
+  // One fill for the longest record; near the end of the file what there is.
+  Fill(kLongestRecord);
+  const std::size_t held = End - Begin;
+  if (held < 1) {
     Fail(TCode::Damaged, "the file ends" + at());
     return false;
   }
-  const unsigned char tag = Buffer[Begin];
+  const unsigned char* p = Buffer.data() + Begin;
+  const unsigned char tag = p[0];
   if (tag != log_format::kTagObject) {
     Fail(TCode::Damaged,
          (tag == log_format::kTagNull ? "a missing entry" : "an unreadable record") + at());
     return false;
   }
   // The prefix and the text's length byte.
-  if (!Fill(log_format::kRecordPrefixSize + 1)) {
+  if (held < log_format::kRecordPrefixSize + 1) {
     Fail(TCode::Damaged, "the file ends inside the record" + at());
     return false;
   }
-  const unsigned char* p = Buffer.data() + Begin;
   if (p[1] != log_format::kObjectBegin || p[2] != TLogItem::kClassName.size() ||
       std::memcmp(p + 3, TLogItem::kClassName.data(), TLogItem::kClassName.size()) != 0) {
     Fail(TCode::Damaged, "an unreadable record" + at());
@@ -101,20 +117,19 @@ bool TLogReader::ReadInto(TLogItem& item) {
   const unsigned char length_byte = p[log_format::kRecordPrefixSize];
   const std::size_t text_length = length_byte == log_format::kMissingString ? 0 : length_byte;
   const std::size_t size = log_format::RecordSize(text_length);
-  if (!Fill(size)) {
+  if (held < size) {
     Fail(TCode::Damaged, "the file ends inside the record" + at());
     return false;
   }
-  p = Buffer.data() + Begin;
   if (p[size - 1] != log_format::kObjectEnd) {
     Fail(TCode::Damaged, "an unreadable record" + at());
     return false;
   }
-  item.Date = TLogDate(date);
-  item.StartTime = TLogTime(start);
-  item.StopTime = TLogTime(stop);
-  item.Activity.assign(reinterpret_cast<const char*>(p) + log_format::kRecordPrefixSize + 1,
-                       text_length);
+  entry.Date = TLogDate(date);
+  entry.StartTime = TLogTime(start);
+  entry.StopTime = TLogTime(stop);
+  entry.Activity = std::string_view(
+      reinterpret_cast<const char*>(p) + log_format::kRecordPrefixSize + 1, text_length);
   Begin += size;
   Pos += static_cast<std::uint32_t>(size);
   return true;

@@ -29,6 +29,9 @@ class TLogReader {
   // Reads the next entry into `item`, reusing its storage; false when it
   // cannot be read.
   bool ReadInto(TLogItem& item);
+  // The same without a copy: the activity is a view of the reader's buffer,
+  // valid until the next read.
+  bool ReadView(TEntryView& entry);
 
   // Offset just past the last record read.
   std::uint32_t Position() const { return Pos; }

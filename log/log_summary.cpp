@@ -19,15 +19,17 @@ TSummaryResult SummarizeLog(const TStepCallback& step) {
   CopyToField(summary.EntryCount, std::to_string(LogOptions.EntryCount));
 
   TTotalDuration total;
+  local_time::TPassClock clock;
   TLogItem last{TLogDate(), TLogTime(), TLogTime(), std::string()};
-  const TStoreResult read = VisitEntries(step, [&](const TLogItem& entry, std::uint32_t i) {
+  const TStoreResult read = VisitEntries(step, [&](const TEntryView& entry, std::uint32_t i) {
     if (i == 1) {
-      CopyToField(summary.FirstDate, entry.DateText());
-      CopyToField(summary.FirstTime, TLogItem::TimeText(entry.StartTime));
+      const TLogItem first{entry.Date, entry.StartTime, entry.StopTime, std::string()};
+      CopyToField(summary.FirstDate, first.DateText());
+      CopyToField(summary.FirstTime, TLogItem::TimeText(first.StartTime));
     }
-    AddDuration(total, entry.Duration());
+    AddDuration(total, DurationOf(entry, clock));
     if (i == LogOptions.EntryCount)
-      last = entry;
+      last = TLogItem{entry.Date, entry.StartTime, entry.StopTime, std::string()};
   });
   if (!read.Ok())
     return {read, std::nullopt};

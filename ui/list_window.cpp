@@ -103,8 +103,11 @@ void TListWindow::SetupWindow() {
 }
 
 void TListWindow::LoadEntries() {
-  TStoreResult result;
-  {
+  Entries = TSortedLogItems();
+  ReadOnly = false;
+  // Another program may have added entries since the log was opened.
+  TStoreResult result = RefreshLogHeader();
+  if (result.Ok()) {
     TListPassProgress progress(this, "Loading Activities", LogOptions.EntryCount);
     result = ReadAllEntries(Entries, progress.Step(), &EndPos);
   }
@@ -118,20 +121,18 @@ void TListWindow::LoadEntries() {
                result.Message() + " The list shows the " + std::to_string(Entries.Count()) +
                    " entries before the damage and cannot be changed.",
                "File Error", MB_OK | MB_ICONSTOP);
+  } else if (!ReadLogVersion(EndPos, Version).Ok()) {
+    ReadOnly = true;
   }
   List->ResetLines(static_cast<int>(Entries.Count()));
 }
 
-TStoreResult TListWindow::WriteEntries(bool& entriesTouched) {
-  entriesTouched = false;
+TStoreResult TListWindow::WriteEntries() {
   TStoreResult result;
   {
     TListPassProgress progress(this, "Writing Activities", LogOptions.EntryCount);
-    result = RewriteLogEntries(Entries.All(), progress.Step());
+    result = RewriteLogEntries(Entries.All(), progress.Step(), &Version);
   }
-  const TStoreResult::TCode code = result.GetCode();
-  entriesTouched =
-      code != TStoreResult::TCode::OpenFailed && code != TStoreResult::TCode::TextTooLong;
   if (!result.Ok())
     return result;
   EndPos = LogOptions.RunningEntryPos;

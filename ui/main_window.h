@@ -62,9 +62,9 @@ class TMainWindow : public TFrameWindow {
   // Parks a running activity and records the state in the log before it is
   // closed; false when that failed and the user keeps the log open.
   bool SaveLogState();
-  // Reads the header of the log at `path` and shows its state; false, with
-  // the failure shown, when it cannot be read.
-  bool LoadLog(const std::string& path);
+  // Makes the log just opened, whose header is `opened`, the open log and
+  // shows its state.
+  void LoadLog(const TLogOptions& opened);
   void ReopenLastLog();
   void SetButtonText(std::string_view text);
 

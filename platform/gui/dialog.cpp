@@ -16,6 +16,9 @@ class TDialogWidget : public QDialog {
  public:
   TDialogWidget(TWindow& window, QWidget* owner, Qt::WindowFlags flags) : QDialog(owner, flags) {
     TWindowBridge::SetOwner(*this, &window);
+    // Blocks its owner only: the help window it opens stays usable.
+    if (owner)
+      setWindowModality(Qt::WindowModal);
   }
 
   void reject() override {

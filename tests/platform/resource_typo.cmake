@@ -2,7 +2,7 @@
 # line of the typo. Each case misspells the first line holding a word, in a
 # copy of the script.
 #   cmake -DCOMPILER=<kestravo_compile_resources> -DSCRIPT=<kestravo.rc>
-#         -DINCLUDE=<folder of resource_ids.h> -DWORK=<folder> -P <this>
+#         "-DINCLUDE=<folders of the included files>" -DWORK=<folder> -P <this>
 file(READ ${SCRIPT} text)
 string(REPLACE ";" "\\;" text "${text}")
 string(REPLACE "\n" ";" lines "${text}")
@@ -40,7 +40,7 @@ foreach(typo "MENUITEM=MENUITEN" "IDM_FILE_OPEN=IDM_FILE_OPNE" "BEGIN=BEGN")
 endforeach()
 
 # The script itself compiles.
-execute_process(COMMAND ${COMPILER} ${SCRIPT} ${WORK}/tables.cpp RESULT_VARIABLE failed
+execute_process(COMMAND ${COMPILER} ${SCRIPT} ${WORK}/tables.cpp ${INCLUDE} RESULT_VARIABLE failed
                 ERROR_VARIABLE said)
 if(failed)
   message(FATAL_ERROR "the script does not compile: ${said}")

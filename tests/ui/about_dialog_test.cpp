@@ -71,8 +71,8 @@ class AboutDialogTest : public WholeLogTest {
 };
 
 TEST_F(AboutDialogTest, ShowsTheProgramsOwnVersionInformation) {
-  EXPECT_EQ(ShownTexts(), (TAboutTexts{"Kestravo Version 1.1.2",
-                                       "Copyright \xA9 2026 the Kestravo developers", ""}));
+  EXPECT_EQ(ShownTexts(), (TAboutTexts{"Kestravo Version " KESTRAVO_VERSION,
+                                       "Copyright \xA9 " KESTRAVO_COPYRIGHT, ""}));
 }
 
 TEST_F(AboutDialogTest, TextsComeFromTheFirstTranslationOnly) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -11,6 +12,7 @@
 #include "app/settings.h"
 #include "log/log_store.h"
 #include "platform/testing/dialog_driver.h"
+#include "tests/support/file_fault_driver.h"
 #include "tests/ui/list_window_fixture.h"
 
 namespace {
@@ -179,21 +181,29 @@ TEST_F(ListWindowLifecycleTest, AWriteTheLogRefusesIsTakenBack) {
   EXPECT_EQ(StoredActivities(), (Texts{"a", "c"}));
 }
 
-TEST_F(ListWindowLifecycleTest, AWriteThatFailsHalfWayStopsChanges) {
+TEST_F(ListWindowLifecycleTest, AWriteThatFailsHalfWayLeavesTheLogAndTheList) {
   StartOnThree();
   TListWindow& window = OpenList();
   LogOptions.DeleteConfirm = 0;
-  LogOptions.FileName = "/dev/full";  // opens, and takes no byte
-  window.GetList().SetSelIndex(1);
-  SendCommand(window, IDM_DELETE_SELECTION);
-  LogOptions.FileName = Path;
+  const std::string bytes = ReadFileBytes(Path);
+  {
+    TFileFaultDriver faults;
+    faults.FailNth(file_calls::TCall::Rename, 1, ENOSPC);
+    window.GetList().SetSelIndex(1);
+    SendCommand(window, IDM_DELETE_SELECTION);
+    EXPECT_TRUE(faults.Fired());
+  }
   ASSERT_EQ(Boxes.Shown().size(), 1u);
-  EXPECT_NE(Boxes.Shown()[0].Text.find("may be damaged"), std::string::npos)
+  EXPECT_NE(Boxes.Shown()[0].Text.find(strerror(ENOSPC)), std::string::npos)
       << Boxes.Shown()[0].Text;
   EXPECT_EQ(Activities(window), (Texts{"a", "b", "c"}));
   EXPECT_EQ(LogOptions.EntryCount, 3u);
-  EXPECT_FALSE(window.AllowsChanges());
-  EXPECT_FALSE(AskEnabler(window, IDM_ADD_NEW).IsEnabled());
+  EXPECT_EQ(ReadFileBytes(Path), bytes);
+  for (const auto& file : std::filesystem::directory_iterator(Dir.Path()))
+    EXPECT_NE(file.path().extension(), ".tmp") << "a temporary file is left: " << file.path();
+  EXPECT_TRUE(window.AllowsChanges());
+  SendCommand(window, IDM_DELETE_SELECTION);
+  EXPECT_EQ(StoredActivities(), (Texts{"a", "c"}));
 }
 
 }  // namespace

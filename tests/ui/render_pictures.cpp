@@ -13,6 +13,7 @@
 #include "log/log_store.h"
 #include "platform/core/clock.h"
 #include "platform/core/message_box.h"
+#include "platform/testing/dialog_driver.h"
 #include "platform/gui/owner_data_list_box.h"
 #include "platform/gui/window_picture.h"
 #include "platform/testing/dialog_driver.h"
@@ -84,11 +85,7 @@ int main(int argc, char* argv[]) {
   main_window.ShowWindow(SW_SHOW);
   Save(main_window, "main_window_no_log");
 
-  LogOptions.FileName = dir.File("website.kvo");
-  LogOptions.ProjectName = "Website";
-  LogOptions.ProjectOwner = "Ann";
-  CreateLogFile();
-  LogOptions.HaveFile = 1;
+  CreateLogFile(dir.File("website.kvo"), "Website", "Ann");
   main_window.SetCaption("Website");
   Save(main_window, "main_window_idle");
   main_window.StartActivity();
