@@ -14,7 +14,11 @@ foreach(entry IN LISTS entries)
   endif()
   set(id "${CMAKE_MATCH_1}")
   set(name "${CMAKE_MATCH_2}")
-  file(READ "${SOURCE_DIR}/${name}" hex HEX)
+  # A file made by the build is named by its full path and embedded by its name.
+  set(path "${name}")
+  cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${SOURCE_DIR}")
+  cmake_path(GET name FILENAME name)
+  file(READ "${path}" hex HEX)
   string(LENGTH "${hex}" digits)
   math(EXPR size "${digits} / 2")
   # Sixteen bytes to a line; a zero byte after the last one ends a text.

@@ -367,10 +367,13 @@ TEST(StringTable, FileFilters) {
 TEST(VersionInfo, NamesTheProductInUsEnglishAndCodePage1252) {
   const TVersionInfo* version = FindVersionInfo();
   ASSERT_NE(version, nullptr);
-  EXPECT_EQ(version->FileVersionMS, 0x00010001u);
-  EXPECT_EQ(version->FileVersionLS, 0x00020000u);
-  EXPECT_EQ(version->ProductVersionMS, 0x00010001u);
-  EXPECT_EQ(version->ProductVersionLS, 0x00020000u);
+  // The build makes the block from the project version.
+  constexpr std::uint32_t kMS = (KESTRAVO_VERSION_MAJOR << 16) | KESTRAVO_VERSION_MINOR;
+  constexpr std::uint32_t kLS = KESTRAVO_VERSION_PATCH << 16;
+  EXPECT_EQ(version->FileVersionMS, kMS);
+  EXPECT_EQ(version->FileVersionLS, kLS);
+  EXPECT_EQ(version->ProductVersionMS, kMS);
+  EXPECT_EQ(version->ProductVersionLS, kLS);
   EXPECT_EQ(version->FileOS, 0x4u);    // VOS__WINDOWS32
   EXPECT_EQ(version->FileType, 0x1u);  // VFT_APP
 
@@ -382,10 +385,10 @@ TEST(VersionInfo, NamesTheProductInUsEnglishAndCodePage1252) {
   EXPECT_EQ(table.Key, "040904E4");
   std::vector<std::pair<std::string, std::string>> expected = {
       {"ProductName", "Kestravo"},
-      {"ProductVersion", "1.1.2"},
-      {"FileVersion", "1.1.2"},
+      {"ProductVersion", KESTRAVO_VERSION},
+      {"FileVersion", KESTRAVO_VERSION},
       {"FileDescription", "Activity Log"},
-      {"LegalCopyright", "Copyright \xA9 2026 the Kestravo developers"},
+      {"LegalCopyright", "Copyright \xA9 " KESTRAVO_COPYRIGHT},
   };
   EXPECT_EQ(table.Values, expected);
 }
