@@ -52,8 +52,10 @@ TStoreResult TLockedLog::ReadHeader() {
   Parked.clear();
   if (EndFound.Ok()) {
     Disk.RunningEntryPos = end;
-    if (Disk.Running == 1)
-      Parked = RecordBytesAt(file, end, Length);
+    if (Disk.Running == 1) {
+      if (const int error = RecordBytesAt(file, end, Length, Parked))
+        return TStoreResult::FromFileCall(TCode::ReadFailed, Name, error);
+    }
   }
   return TStoreResult::Success();
 }
