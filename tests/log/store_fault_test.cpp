@@ -231,6 +231,11 @@ TEST_F(StoreFaultTest, EveryFailedCallLeavesTheOldLogOrTheNewAndSaysWhy) {
           const TStoreResult result = op.Run();
           faults.Reset();
           const TLogState state = ReadState(target);
+          // A write, sync, rename or close that fails is never taken as done;
+          // a failed read, say, may be passed by reading again.
+          const bool must_fail = call == TCall::Write || call == TCall::Sync ||
+                                 call == TCall::Rename || call == TCall::Close;
+          EXPECT_TRUE(!result.Ok() || !must_fail) << "a failed call was ignored";
           if (result.Ok()) {
             EXPECT_EQ(state, new_state) << "success reported for what was not done";
           } else {
