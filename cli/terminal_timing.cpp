@@ -91,10 +91,9 @@ void StopTiming(const std::string& path, const std::string& activity_utf8,
     Fail("The stop time " + TLogItem::TimeText(stop) + " is before the start, " +
          TLogItem::TimeText(entry.StartTime) + ".");
   }
-  // Not running before the entry is stored, so that nothing parks it again.
+  // The entry and the end of the timing are written together.
   LogOptions.Running = 0;
-  Require(AppendLogEntry(entry));
-  CloseChangedLog(entry);
+  Require(StoreStoppedActivity(entry));
 
   const TDuration duration = entry.Duration();
   io.Out << "Stored entry " << LogOptions.EntryCount << ": " << entry.DateText() << ' '

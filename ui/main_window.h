@@ -61,7 +61,9 @@ class TMainWindow : public TFrameWindow {
  private:
   // Stores a finished entry and tells the list window; false, with the
   // failure shown, when the log could not be written.
-  bool StoreEntry(const TLogItem& entry);
+  // `timed` when it is the activity that was being timed, so that the log no
+  // longer keeps that one parked.
+  bool StoreEntry(const TLogItem& entry, bool timed);
   // Parks a running activity and records the state in the log before it is
   // closed; false when that failed and the user keeps the log open.
   bool SaveLogState();

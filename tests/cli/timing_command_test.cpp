@@ -89,7 +89,7 @@ TEST_F(TimingCommandTest, StopAddsOneEntryAndClearsTheRunningState) {
   OpenLog(Log);
   LogOptions.Running = 0;
   ASSERT_TRUE(
-      AppendLogEntry(MakeEntry(2, 3, 1995, 10, 15, 11, 50, "Client A: review\r\nsecond line"))
+      StoreStoppedActivity(MakeEntry(2, 3, 1995, 10, 15, 11, 50, "Client A: review\r\nsecond line"))
           .Ok());
   ASSERT_TRUE(SaveRunState(TLogItem()).Ok());
   EXPECT_EQ(ReadFileBytes(Log), stopped);

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 
-#include "platform/gui/dialog_driver.h"
 #include "platform/gui/edit.h"
+#include "platform/testing/dialog_driver.h"
 #include "tests/ui/dialog_typing.h"
 #include "tests/ui/list_window_fixture.h"
 

@@ -12,9 +12,9 @@
 
 #include "log/log_options.h"
 #include "log/log_store.h"
-#include "platform/gui/dialog_driver.h"
-#include "platform/gui/file_dialog_script.h"
 #include "platform/resources/resource.h"
+#include "platform/testing/dialog_driver.h"
+#include "platform/testing/file_dialog_script.h"
 #include "res/resource_ids.h"
 #include "tests/ui/main_window_harness.h"
 #include "tests/ui/ui_fixture.h"
