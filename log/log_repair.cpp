@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "log/local_time.h"
+#include "log/log_entries.h"
 #include "log/log_options.h"
 #include "log/sync_file.h"
 
@@ -57,17 +57,21 @@ TStoreResult CopyExclusively(const std::string& from, const std::string& to, boo
 std::string DamagedCopyName(const std::string& path, int day, int month, int year, int attempt) {
   char date[16];
   std::snprintf(date, sizeof date, "%04d%02d%02d", year, month, day);
-  std::string name = path + ".damaged-" + date;
-  if (attempt > 1)
-    name += "-" + std::to_string(attempt);
+  std::string name = path;
+  name += ".damaged-";
+  name += date;
+  if (attempt > 1) {
+    name += '-';
+    name += std::to_string(attempt);
+  }
   return name;
 }
 
 TRepairResult RepairLogFile(const TStepCallback& step, bool parked_readable) {
   TRepairResult result;
-  std::vector<std::unique_ptr<TLogItem>> entries;
+  TLogEntries entries;
   const TSalvageResult read = VisitReadableEntries(
-      step, [&](const TEntryView& entry, std::uint32_t) { entries.push_back(ItemOf(entry)); });
+      step, [&](const TEntryView& entry, std::uint32_t) { entries.Append(entry); });
   result.Damage = read.Damage;
   result.Status = read.Status;
   if (!read.Status.Ok() || (!read.Damage.Any() && parked_readable))
