@@ -23,13 +23,12 @@ void RunList(const TArguments& args, TCliIo& io) {
 
   // File order; every entry that can be read is listed, then the damage.
   local_time::TPassClock clock;
-  std::string line;
   std::string piece;
   piece.reserve(kPieceSize + 1024);
   const TSalvageResult read = VisitReadableEntries({}, [&](const TEntryView& entry, std::uint32_t) {
-    line.clear();
-    AppendListLine(line, entry, show_duration, clock);
-    AppendTerminalText(piece, line);
+    const std::size_t line = piece.size();
+    AppendListLine(piece, entry, show_duration, clock);
+    MakeTerminalText(piece, line);
     piece.push_back('\n');
     if (piece.size() >= kPieceSize) {
       io.Out.write(piece.data(), static_cast<std::streamsize>(piece.size()));

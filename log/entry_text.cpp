@@ -116,17 +116,15 @@ TDuration DurationOf(const TEntryView& entry, local_time::TPassClock& clock) {
 
 void AppendListLine(std::string& out, const TEntryView& entry, bool show_duration,
                     local_time::TPassClock& clock) {
-  std::string_view shown = entry.Activity;
-  bool cut = false;
-  // A line break of any kind, not only CR LF, ends the shown text.
-  const std::size_t line_break = shown.find_first_of("\r\n");
-  if (line_break != std::string_view::npos) {
-    shown = shown.substr(0, std::min(line_break, kListTextWidth));
-    cut = true;
-  } else if (shown.size() > kListTextWidth) {
-    shown = shown.substr(0, kListTextWidth);
-    cut = true;
-  }
+  // A line break of any kind, not only CR LF, ends the shown text. Past the
+  // width the text is cut anyway, so only that much is looked at.
+  const std::string_view text = entry.Activity;
+  const std::size_t looked = std::min(text.size(), kListTextWidth);
+  std::size_t shown_size = 0;
+  while (shown_size < looked && text[shown_size] != '\r' && text[shown_size] != '\n')
+    ++shown_size;
+  const bool cut = shown_size < text.size();
+  const std::string_view shown = text.substr(0, shown_size);
 
   const TClockTimes t = ClockTimes(entry, clock);
   char fixed[80];
