@@ -1,5 +1,6 @@
 #include "log/entry_text.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "log/text_stream.h"
@@ -20,6 +21,13 @@ char* PutTwo(char* out, int value) {
 }
 
 char* PutDate(char* out, TLogDate date) {
+  // Entries come day by day: a day's text is worked out once.
+  thread_local std::uint32_t lastDay = 0;
+  thread_local char lastText[10] = {};
+  if (date.Value() == lastDay && lastDay != 0) {
+    std::memcpy(out, lastText, sizeof lastText);
+    return out + sizeof lastText;
+  }
   int day, month, year;
   date.Split(day, month, year);
   if (year < 0 || year > 9999) {
@@ -33,12 +41,16 @@ char* PutDate(char* out, TLogDate date) {
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
   }
+  char* const text = out;
   out = PutTwo(out, day);
   *out++ = '/';
   out = PutTwo(out, month);
   *out++ = '/';
   out = PutTwo(out, year / 100);
-  return PutTwo(out, year % 100);
+  out = PutTwo(out, year % 100);
+  std::memcpy(lastText, text, sizeof lastText);
+  lastDay = date.Value();
+  return out;
 }
 
 char* PutTime(char* out, int hour, int minute) {

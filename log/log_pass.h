@@ -35,6 +35,9 @@ TStoreResult VisitEntries(const TStepCallback& step, TVisit&& visit) {
   return TStoreResult::Success();
 }
 
+// Room in `entries` for what the entry area of the open log holds.
+void ReserveForEntryArea(TSortedLogItems& entries);
+
 // Reads all EntryCount entries of the open log from FirstEntryPos into
 // `entries`, calling `step` with 1, 2, ... before each read. Fails, naming
 // the first entry that cannot be read, rather than give back part of the

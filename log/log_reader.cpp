@@ -25,9 +25,11 @@ enum class TFrame { Ok, Cut, Missing, Unreadable };
 TFrame Frame(const unsigned char* p, std::size_t avail, std::size_t& size) {
   if (avail > 0 && p[0] != log_format::kTagObject)
     return p[0] == log_format::kTagNull ? TFrame::Missing : TFrame::Unreadable;
-  const std::size_t start = std::min(avail, sizeof kRecordStart);
-  if (std::memcmp(p, kRecordStart, start) != 0)
+  // A compare of constant length is done inline.
+  if (avail >= sizeof kRecordStart ? std::memcmp(p, kRecordStart, sizeof kRecordStart) != 0
+                                   : std::memcmp(p, kRecordStart, avail) != 0) {
     return TFrame::Unreadable;
+  }
   // The class version at p + 11 is not checked.
   if (avail < log_format::kRecordPrefixSize + 1)
     return TFrame::Cut;

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "log/log_options.h"
 #include "log/log_reader.h"
 #include "log/log_store.h"
 #include "log/sorted_log_items.h"
@@ -38,13 +39,42 @@ struct TSalvageResult {
 };
 
 // Reads the entries of the open log from FirstEntryPos in file order, calling
-// `step` with 1, 2, ... and `visit` with each entry read (a view, valid until
-// the next). A record that cannot be read is skipped up to the next
-// plausible one. Stops after EntryCount entries, at the end of the file, or,
-// behind damage, at the parked running activity.
-TSalvageResult VisitReadableEntries(
-    const TStepCallback& step,
-    const std::function<void(const TEntryView& entry, std::uint32_t index)>& visit);
+// `step` with 1, 2, ... and `visit(entry, index)` with each entry read (a
+// const TEntryView&, valid until the next). A record that cannot be read is
+// skipped up to the next plausible one. Stops after EntryCount entries, at
+// the end of the file, or, behind damage, at the parked running activity.
+// `end_pos`, when given, receives the offset just past the last record read.
+// A template, so that a pass's visit is inlined into its loop.
+template <class TVisit>
+TSalvageResult VisitReadableEntries(const TStepCallback& step, TVisit&& visit,
+                                    std::uint32_t* end_pos = nullptr) {
+  TSalvageResult result;
+  result.Damage.Counted = LogOptions.EntryCount;
+  TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
+  if (reader.Failed()) {
+    result.Status = reader.GetError();
+    return result;
+  }
+  reader.Salvage(LogOptions.Running == 1 ? LogOptions.RunningEntryPos : UINT32_MAX);
+  TEntryView entry;
+  std::uint32_t found = 0;
+  while (found < LogOptions.EntryCount) {
+    if (step)
+      step(found + 1);
+    const bool read = reader.ReadView(entry);
+    if (reader.Skipped().size() > result.Damage.Skipped.size())
+      result.Damage.Skipped.push_back({reader.Skipped().back(), found});
+    if (!read)
+      break;
+    ++found;
+    visit(std::as_const(entry), found);
+  }
+  result.Status = reader.GetError();
+  result.Damage.Found = found;
+  if (end_pos)
+    *end_pos = reader.Position();
+  return result;
+}
 
 // An entry of its own, with a copy of the view's text.
 std::unique_ptr<TLogItem> ItemOf(const TEntryView& entry);
