@@ -323,6 +323,22 @@ bool Export(const std::string& path, std::FILE* out) {
   return o.Close();
 }
 
+bool ExportDurably(const std::string& path, const std::string& out_path) {
+  const std::string temp = out_path + ".lean-export";
+  std::FILE* out = std::fopen(temp.c_str(), "wb");
+  if (!out)
+    return false;
+  bool ok = Export(path, out) && ::fsync(::fileno(out)) == 0;
+  ok = std::fclose(out) == 0 && ok && std::rename(temp.c_str(), out_path.c_str()) == 0;
+  const std::size_t slash = out_path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : out_path.substr(0, slash + 1);
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  ok = ok && dir >= 0 && ::fsync(dir) == 0;
+  if (dir >= 0)
+    ::close(dir);
+  return ok;
+}
+
 bool Sort(const std::string& path, bool sync) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f)
@@ -397,7 +413,8 @@ bool Append(const std::string& path, const std::string& text) {
     next[i] = static_cast<unsigned char>(values[1] >> (8 * i));
   }
   bool ok = ::pwrite(fd, record, size, end) == static_cast<ssize_t>(size) && ::fdatasync(fd) == 0;
-  ok = ok && ::pwrite(fd, count, 4, 15) == 4 && ::pwrite(fd, next, 4, static_cast<off_t>(first - 4)) == 4;
+  ok = ok && ::pwrite(fd, count, 4, 15) == 4 &&
+       ::pwrite(fd, next, 4, static_cast<off_t>(first - 4)) == 4;
   ok = ok && ::fdatasync(fd) == 0;
   return ::close(fd) == 0 && ok;
 }

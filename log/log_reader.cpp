@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 18;
+constexpr std::size_t kBufferSize = 1 << 20;
 constexpr std::size_t kLongestRecord = log_format::RecordSize(TLogItem::kMaxStoredText);
 
 // The bytes every record the store writes begins with: tag, '[' and the
@@ -104,7 +104,9 @@ void TLogReader::Consume(std::size_t n) {
 }
 
 TLogReader::TDecode TLogReader::Decode(TEntryView* entry, std::size_t& size) {
-  Fill(kLongestRecord);
+  // Most records lie wholly in the buffer already.
+  if (End - Begin < kLongestRecord)
+    Fill(kLongestRecord);
   const std::size_t avail = End - Begin;
   if (avail == 0)
     return TDecode::Ends;
