@@ -1,5 +1,7 @@
 #include "ui/gauge_window.h"
 
+#include <algorithm>
+
 #include "platform/gui/dc.h"
 #include "platform/gui/gauge.h"
 #include "platform/gui/system_metrics.h"
@@ -42,28 +44,44 @@ void TGaugeWindow::SetupWindow() {
   SetGaugeValue(0);
 }
 
-bool TGaugeWindow::PaintDue(int value) {
+void TGaugeWindow::LearnQuietValues() {
   int low, high;
   Gauge->GetRange(low, high);
-  if (value <= low || value >= high ||
-      Gauge->FilledWidth(value) != Gauge->FilledWidth(Gauge->GetValue())) {
-    return true;
+  const int value = Gauge->GetValue();
+  // A twentieth of the bar, so that a short log still shows every entry.
+  const int step = std::max(1, Gauge->FilledWidth(high) / 20);
+  const int width = Gauge->FilledWidth(value);
+  // The bar's width grows with the value: the quiet values are a stretch
+  // around the value painted, never an end of the range.
+  int from = low, to = value;  // the first value of the stretch lies in (from, to]
+  while (to - from > 1) {
+    const int middle = from + (to - from) / 2;
+    (Gauge->FilledWidth(middle) > width - step ? to : from) = middle;
   }
-  // The clock is read now and then only: it costs more than the step.
-  if (++StepsSinceClock < 64)
-    return false;
-  StepsSinceClock = 0;
-  return std::chrono::steady_clock::now() - LastPaint >= std::chrono::milliseconds(33);
+  QuietFrom = std::max(to, low + 1);
+  from = value;
+  to = high;  // the last value of the stretch lies in [from, to)
+  while (to - from > 1) {
+    const int middle = from + (to - from) / 2;
+    (Gauge->FilledWidth(middle) < width + step ? from : to) = middle;
+  }
+  QuietTo = std::min(from, high - 1);
 }
 
-void TGaugeWindow::SetGaugeValue(int value) {
-  const bool paint = PaintDue(value);
+void TGaugeWindow::StepNow(int value) {
+  if (value >= QuietFrom && value <= QuietTo) {
+    // The clock is read now and then only: it costs more than the step.
+    StepsSinceClock = 0;
+    if (std::chrono::steady_clock::now() - LastPaint < std::chrono::milliseconds(33))
+      return;
+  }
+  // The gauge holds the value painted last: handing it every step would
+  // invalidate it a million times for a few dozen paints.
   Gauge->SetValue(value);
-  if (!paint)
-    return;
   // No message loop runs during a pass: the gauge paints itself now.
   Gauge->SendMessage(WM_PAINT);
   LastPaint = std::chrono::steady_clock::now();
+  LearnQuietValues();
 }
 
 // A raised bevel, two pixels wide, around the client area; the colours are

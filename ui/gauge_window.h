@@ -22,10 +22,17 @@ class TGaugeWindow : public TFrameWindow {
   ~TGaugeWindow() override;
 
   // Shows `value` (clamped into 0 to the maximum) at once, without a message
-  // loop; an unchanged value repaints nothing. A step that leaves the bar as
-  // it was is painted only when a thirtieth of a second has passed since the
-  // last paint: painting a million labels would cost more than the pass.
-  void SetGaugeValue(int value);
+  // loop; an unchanged value repaints nothing. The ends of the range are
+  // always painted, and a step that moves the bar by a twentieth of its width
+  // since the last paint; any other only when a thirtieth of a second has
+  // passed since the last paint: a paint costs as much as thousands of
+  // entries. The gauge holds the value painted last.
+  void SetGaugeValue(int value) {
+    // Inline, as it is called once per entry and mostly does nothing.
+    if (value >= QuietFrom && value <= QuietTo && ++StepsSinceClock < kStepsPerClock)
+      return;
+    StepNow(value);
+  }
   const TGauge& GetGauge() const { return *Gauge; }
 
  protected:
@@ -37,11 +44,18 @@ class TGaugeWindow : public TFrameWindow {
   HBRUSH EvCtlColor(HDC dc, HWND child, unsigned ctlType);
   void EvSysColorChange();
 
-  bool PaintDue(int value);
+  static constexpr unsigned kStepsPerClock = 64;
+
+  void StepNow(int value);
+  // The values around the one painted last that need not be painted now.
+  void LearnQuietValues();
 
   TGauge* Gauge;  // a child window, deleted with this one
   std::chrono::steady_clock::time_point LastPaint;
   unsigned StepsSinceClock = 0;
+  // None until the first paint.
+  int QuietFrom = 1;
+  int QuietTo = 0;
   std::unique_ptr<TBrush> BackgroundBrush;
   int Maximum;
 };
