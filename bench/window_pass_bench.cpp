@@ -33,9 +33,11 @@ bool Tool(const std::vector<std::string>& args) {
   return cli::RunCli(args, out, err) == 0;
 }
 
+// Never destroyed: the application object is gone before statics are, and
+// a window destroyed after it crashes the program at its exit.
 TMainWindow& MainWindow() {
-  static std::unique_ptr<TMainWindow> window = [] {
-    auto made = std::make_unique<TMainWindow>();
+  static TMainWindow* window = [] {
+    auto* made = new TMainWindow();
     made->Create();
     made->ShowWindow(SW_SHOW);
     return made;
