@@ -6,6 +6,7 @@
 #include "log/entry_text.h"
 #include "log/log_options.h"
 #include "log/log_salvage.h"
+#include "platform/core/code_page_1252.h"
 
 namespace cli {
 
@@ -28,7 +29,11 @@ void RunList(const TArguments& args, TCliIo& io) {
   const TSalvageResult read = VisitReadableEntries({}, [&](const TEntryView& entry, std::uint32_t) {
     const std::size_t line = piece.size();
     AppendListLine(piece, entry, show_duration, clock);
-    MakeTerminalText(piece, line);
+    // The rest of the line is ASCII, the control marks too: only the text
+    // shown can hold other bytes.
+    const std::string_view shown = entry.Activity.substr(0, kListTextWidth);
+    if (AsciiPrefixEnd(shown) != shown.size())
+      MakeTerminalText(piece, line);
     piece.push_back('\n');
     if (piece.size() >= kPieceSize) {
       io.Out.write(piece.data(), static_cast<std::streamsize>(piece.size()));

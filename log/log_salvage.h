@@ -58,12 +58,15 @@ TSalvageResult VisitReadableEntries(const TStepCallback& step, TVisit&& visit,
   reader.Salvage(LogOptions.Running == 1 ? LogOptions.RunningEntryPos : UINT32_MAX);
   TEntryView entry;
   std::uint32_t found = 0;
+  std::size_t skipped = 0;
   while (found < LogOptions.EntryCount) {
     if (step)
       step(found + 1);
     const bool read = reader.ReadView(entry);
-    if (reader.Skipped().size() > result.Damage.Skipped.size())
+    if (reader.Skipped().size() > skipped) {
       result.Damage.Skipped.push_back({reader.Skipped().back(), found});
+      skipped = reader.Skipped().size();
+    }
     if (!read)
       break;
     ++found;
