@@ -15,7 +15,7 @@
 #include "ui/about_dialog.h"
 #include "ui/help_commands.h"
 #include "ui/list_window_header.h"
-#include "ui/list_window_progress.h"
+#include "ui/pass_progress.h"
 #include "ui/store_error_box.h"
 
 namespace {
@@ -108,7 +108,7 @@ void TListWindow::LoadEntries() {
   // Another program may have added entries since the log was opened.
   TStoreResult result = RefreshLogHeader();
   if (result.Ok()) {
-    TListPassProgress progress(this, "Loading Activities", LogOptions.EntryCount);
+    TPassProgress progress(this, "Loading Activities", LogOptions.EntryCount);
     result = ReadAllEntries(Entries, progress.Step(), &EndPos);
   }
   if (!result.Ok()) {
@@ -130,7 +130,7 @@ void TListWindow::LoadEntries() {
 TStoreResult TListWindow::WriteEntries() {
   TStoreResult result;
   {
-    TListPassProgress progress(this, "Writing Activities", LogOptions.EntryCount);
+    TPassProgress progress(this, "Writing Activities", LogOptions.EntryCount);
     result = RewriteLogEntries(Entries.All(), progress.Step(), &Version);
   }
   if (!result.Ok())
