@@ -17,7 +17,7 @@
 #include "ui/about_dialog.h"
 #include "ui/help_commands.h"
 #include "ui/list_window_header.h"
-#include "ui/list_window_progress.h"
+#include "ui/pass_progress.h"
 #include "ui/store_error_box.h"
 
 namespace {
@@ -103,7 +103,7 @@ void TListWindow::LoadEntries() {
   TSalvageResult read;
   read.Status = RefreshLogHeader();
   if (read.Status.Ok()) {
-    TListPassProgress progress(this, "Loading Activities", LogOptions.EntryCount);
+    TPassProgress progress(this, "Loading Activities", LogOptions.EntryCount);
     read = ReadReadableEntries(Entries, progress.Step(), &EndPos);
   }
   const TStoreResult result = read.AsFailure(LogOptions.FileName);
@@ -132,7 +132,7 @@ void TListWindow::LoadEntries() {
 void TListWindow::Repair() {
   TRepairResult repair;
   {
-    TListPassProgress progress(this, "Repairing Log", LogOptions.EntryCount);
+    TPassProgress progress(this, "Repairing Log", LogOptions.EntryCount);
     repair = RepairLogFile(progress.Step());
   }
   if (!ReportStoreResult(this, repair.Status))
@@ -151,7 +151,7 @@ void TListWindow::Repair() {
 TStoreResult TListWindow::WriteEntries() {
   TStoreResult result;
   {
-    TListPassProgress progress(this, "Writing Activities", LogOptions.EntryCount);
+    TPassProgress progress(this, "Writing Activities", LogOptions.EntryCount);
     result = RewriteLogEntries(Entries.All(), progress.Step(), &Version);
   }
   if (!result.Ok())
