@@ -97,6 +97,8 @@ void TListWindow::SetupWindow() {
 }
 
 void TListWindow::LoadEntries() {
+  // The lines are read from the entries: none is shown while they are read.
+  List->ResetLines(0);
   Entries = TSortedLogItems();
   ReadOnly = false;
   // Another program may have added entries since the log was opened.
