@@ -200,7 +200,11 @@ TDuration WriteExportRecord(TTextStream& out, const TEntryView& entry, const TEx
     p = PutTwo(p, duration.Minutes);
   }
   *p++ = fd;
-  out.Write(std::string_view(fixed, static_cast<std::size_t>(p - fixed)));
+  const std::string_view fields(fixed, static_cast<std::size_t>(p - fixed));
+  if (fd == '\n')
+    out.Write(fields);
+  else
+    out.WriteWithoutLineFeeds(fields);
 
   std::string_view text = entry.Activity;
   if (layout.RemoveReturns) {

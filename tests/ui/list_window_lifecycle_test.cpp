@@ -11,7 +11,7 @@
 #include "app/program_globals.h"
 #include "app/settings.h"
 #include "log/log_store.h"
-#include "platform/gui/dialog_driver.h"
+#include "platform/testing/dialog_driver.h"
 #include "tests/support/file_fault_driver.h"
 #include "tests/ui/list_window_fixture.h"
 
