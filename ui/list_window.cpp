@@ -122,7 +122,7 @@ void TListWindow::LoadEntries() {
     } else if (MessageBox(this,
                           shown + "\n\nRepair the log? It then holds these entries only; the "
                                   "damaged file is kept beside it.",
-                          "File Error", MB_YESNO | MB_ICONSTOP) == IDYES) {
+                          "File Error", MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2) == IDYES) {
       Repair();
     }
   } else if (!ReadLogVersion(EndPos, Version).Ok()) {

@@ -111,11 +111,11 @@ TEST_F(ListWindowLifecycleTest, ADamagedLogShowsWhatCanBeReadAndIsNotChangedUnle
   bytes[LogOptions.FirstEntryPos + 30] = 7;
   WriteFileBytes(Path, bytes);
 
-  Boxes.Answer(IDNO);
+  // No is the default answer.
   TListWindow& window = OpenList();
   ASSERT_EQ(Boxes.Shown().size(), 1u);
   EXPECT_EQ(Boxes.Shown()[0].Caption, "File Error");
-  EXPECT_EQ(Boxes.Shown()[0].Type, MB_YESNO | MB_ICONSTOP);
+  EXPECT_EQ(Boxes.Shown()[0].Type, MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2);
   EXPECT_NE(Boxes.Shown()[0].Text.find("entry 2 of 3 cannot be read"), std::string::npos)
       << Boxes.Shown()[0].Text;
   EXPECT_NE(Boxes.Shown()[0].Text.find("Repair the log?"), std::string::npos);
