@@ -8,6 +8,7 @@
 #include "platform/gui/command_enabler.h"
 #include "platform/gui/frame_window.h"
 #include "platform/gui/window_bridge.h"
+#include "platform/gui/window_switch.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ class TAcceleratorFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
       return false;
+    if (IsWindowSwitchKey(*static_cast<QKeyEvent*>(event)))
+      return SwitchToNextWindow(*static_cast<QWidget*>(watched));
     auto* frame = dynamic_cast<TFrameWindow*>(
         TWindowBridge::WindowOf(static_cast<QWidget*>(watched)->window()));
     if (!frame || frame->GetAccelerators().empty())

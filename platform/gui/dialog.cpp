@@ -6,6 +6,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/dialog_controls.h"
 #include "platform/gui/dialog_script_step.h"
+#include "platform/gui/screen_fit.h"
 #include "platform/gui/window_bridge.h"
 
 namespace {
@@ -84,6 +85,14 @@ QWidget* TDialog::CreateWidget(QWidget* parentWidget) {
   QPoint origin = pixels.topLeft();
   if (Parent && Parent->GetClientHandle()) {
     origin = Parent->GetClientHandle()->mapToGlobal(origin);
+  }
+  // On the screen of its owner, whole, even when the owner hangs off its edge.
+  if (Parent && Parent->GetHandle()) {
+    const QWidget* owner = Parent->GetHandle()->window();
+    const QRect area = BestScreenArea(owner->frameGeometry(), ScreenAreas());
+    const QMargins frame = NominalFrameMargins(Template->Style);
+    if (!area.isEmpty())
+      origin = FitInside(QRect(origin, pixels.size().grownBy(frame)), area).topLeft();
   }
   dialog->move(origin);
   dialog->setFixedSize(pixels.size());
