@@ -1,8 +1,38 @@
 #include "app/settings.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/program_globals.h"
 #include "log/log_options.h"
+#include "platform/core/message_box.h"
 #include "platform/core/private_profile.h"
+
+namespace {
+
+// Losing positions and the last log's name is said once for each settings
+// file, not on every key.
+bool Written(bool ok) {
+  static std::string said_for;
+  if (!ok && said_for != SettingsPath) {
+    said_for = SettingsPath;
+    MessageBox(nullptr,
+               "The settings file " + SettingsPath +
+                   " cannot be written, so window positions and the last log are not kept.",
+               "Settings", MB_OK | MB_ICONEXCLAMATION);
+  }
+  return ok;
+}
+
+bool WriteSettingText(std::string_view section, std::string_view key, std::string_view value) {
+  if (!SettingsFolder.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(SettingsFolder, error);
+  }
+  return Written(WritePrivateProfileString(section, key, value, SettingsPath));
+}
+
+}  // namespace
 
 int ReadSetting(const TIntSetting& setting) {
   return ReadSetting(setting, SettingsPath);
@@ -21,12 +51,11 @@ std::string ReadSetting(const TStringSetting& setting, const std::string& path) 
 }
 
 bool WriteSetting(const TIntSetting& setting, int value) {
-  return WritePrivateProfileString(setting.Section, setting.Key, std::to_string(value),
-                                   SettingsPath);
+  return WriteSettingText(setting.Section, setting.Key, std::to_string(value));
 }
 
 bool WriteSetting(const TStringSetting& setting, std::string_view value) {
-  return WritePrivateProfileString(setting.Section, setting.Key, value, SettingsPath);
+  return WriteSettingText(setting.Section, setting.Key, value);
 }
 
 void ReadSettings() {
@@ -36,8 +65,6 @@ void ReadSettings() {
 }
 
 void WriteSettings(int window_left, int window_top) {
-  // A settings file that cannot be written loses only positions and the last
-  // log's name, so its failure is not reported.
   WriteSetting(settings::LastWindowXPos, window_left);
   WriteSetting(settings::LastWindowYPos, window_top);
   WriteSetting(settings::HaveFile, LogOptions.HaveFile);

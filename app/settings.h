@@ -46,7 +46,9 @@ int ReadSetting(const TIntSetting& setting);
 int ReadSetting(const TIntSetting& setting, const std::string& path);
 std::string ReadSetting(const TStringSetting& setting);
 std::string ReadSetting(const TStringSetting& setting, const std::string& path);
-// Signed decimal text for numbers. False when the file cannot be written.
+// Signed decimal text for numbers. False when the file cannot be written,
+// which is said once for each settings file. The per-user settings folder is
+// made first when it is missing.
 bool WriteSetting(const TIntSetting& setting, int value);
 bool WriteSetting(const TStringSetting& setting, std::string_view value);
 

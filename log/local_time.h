@@ -8,13 +8,44 @@ namespace local_time {
 
 // The local calendar time of a Unix instant.
 std::tm FromUnix(std::int64_t unix_seconds);
-// The local hour and minute of a Unix instant; the same as FromUnix gives,
-// faster for many instants of the same days.
-void HourMinute(std::int64_t unix_seconds, int& hour, int& minute);
 // Today's local calendar time, from the clock.
 std::tm Today();
 // The Unix instant at which the local calendar shows that day and time;
 // daylight saving is found by the C library.
 std::int64_t ToUnix(int day, int month, int year, int hour, int minute, int second);
+
+// The local hours and minutes of the many instants of one pass, the same as
+// FromUnix gives: the time zone is read once, when the clock is made, and
+// the C library is asked once per UTC day of instants (a few more times on
+// a day on which the clocks change). Make one per pass, so that a change of
+// the zone is seen by the next one.
+class TPassClock {
+ public:
+  TPassClock();
+  void HourMinute(std::int64_t unix_seconds, int& hour, int& minute) {
+    if (static_cast<std::uint64_t>(unix_seconds - DayStart) >= kDaySeconds)
+      LearnDayOf(unix_seconds);
+    // Within (-1, 2) days of DayStart, as an offset is less than a day.
+    std::int64_t second = unix_seconds - DayStart + (unix_seconds < Change ? Offset : OffsetAfter);
+    if (second < 0)
+      second += kDaySeconds;
+    else if (second >= kDaySeconds)
+      second -= kDaySeconds;
+    const auto seconds = static_cast<std::uint32_t>(second);
+    hour = static_cast<int>(seconds / 3600);
+    minute = static_cast<int>(seconds / 60 % 60);
+  }
+
+ private:
+  static constexpr std::int64_t kDaySeconds = 86400;
+
+  void LearnDayOf(std::int64_t unix_seconds);
+
+  // The UTC day the offsets hold for: none yet.
+  std::int64_t DayStart = INT64_MIN / 2;
+  std::int64_t Change = 0;  // first instant of that day with OffsetAfter
+  std::int64_t Offset = 0;  // from UTC, in seconds, before Change
+  std::int64_t OffsetAfter = 0;
+};
 
 }  // namespace local_time

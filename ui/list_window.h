@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "log/log_store.h"
 #include "log/sorted_log_items.h"
 #include "log/store_result.h"
 #include "platform/gui/font.h"
@@ -24,9 +25,8 @@ class TListWindow : public TFrameWindow {
 
   const TSortedLogItems& GetEntries() const { return Entries; }
   TOwnerDataListBox& GetList() const { return *List; }
-  // False once the log could not be read to its end, or the window could not
-  // put the log back after a failed write: it then allows no change, so that
-  // it never writes the log from what it did not read.
+  // False once the log could not be read to its end: the window then allows
+  // no change, so that it never writes the log from what it did not read.
   bool AllowsChanges() const { return !ReadOnly; }
 
  protected:
@@ -37,15 +37,17 @@ class TListWindow : public TFrameWindow {
   const TResponseTable& GetResponseTable() const override;
 
  private:
+  // Reads the header and every entry of the log.
   void LoadEntries();
-  // Writes every entry in list order, then the count and the list options.
-  // `entriesTouched` tells whether the entry area may have changed.
-  TStoreResult WriteEntries(bool& entriesTouched);
+  // Repairs the damaged log the list was read from and reads it again.
+  void Repair();
+  // Writes every entry in list order, then the list options. Refused when
+  // another program changed the log since the list was read.
+  TStoreResult WriteEntries();
   // After a change the log did not take, which has been taken back in memory
-  // already: writes the list again when the failed write may have changed
-  // the file, and reports both.
-  void RecoverFromWrite(const TStoreResult& failure, bool entriesTouched,
-                        const std::string& consequence);
+  // already: reports it, and reads the list again when another program had
+  // changed the log, so that nothing of either is lost.
+  void RecoverFromWrite(const TStoreResult& failure, const std::string& consequence);
   void ShowSelectedLine(int index);
 
   void CmEdit();
@@ -75,6 +77,8 @@ class TListWindow : public TFrameWindow {
   // Just past the last entry record this window has read or written: where
   // an entry announced by the main window is read.
   std::uint32_t EndPos = 0;
+  // The state of the log the list holds; a rewrite over any other is refused.
+  TLogVersion Version;
   int CloseSaved = 0;
   bool ReadOnly = false;
   TFont ListFont{"Fixedsys", -9};

@@ -1,7 +1,7 @@
 // What the list window changes in the log: Edit, Add and Delete, and the
 // entries the main window announces. Each change is made in memory, then the
-// whole entry area is written again; a change the log does not take is taken
-// back, so that the window always shows what the log holds.
+// log is written again whole; a change the log does not take is taken back,
+// so that the window always shows what the log holds.
 #include <memory>
 
 #include "app/program_globals.h"
@@ -22,21 +22,14 @@ void TListWindow::ShowSelectedLine(int index) {
   List->SetSelIndex(index);
 }
 
-void TListWindow::RecoverFromWrite(const TStoreResult& failure, bool entriesTouched,
-                                   const std::string& consequence) {
-  std::string text = failure.Message();
-  if (entriesTouched) {
-    bool touchedAgain = false;
-    const TStoreResult restored = WriteEntries(touchedAgain);
-    if (!restored.Ok()) {
-      ReadOnly = true;
-      text += " Putting the log back as the list shows it failed too: " + restored.Message() +
-              " The log may be damaged; the list window allows no more changes.";
-      MessageBox(this, text, "File Error", MB_OK | MB_ICONSTOP);
-      return;
-    }
+void TListWindow::RecoverFromWrite(const TStoreResult& failure, const std::string& consequence) {
+  if (failure.GetCode() != TStoreResult::TCode::Changed) {
+    MessageBox(this, failure.Message() + " " + consequence, "File Error", MB_OK | MB_ICONSTOP);
+    return;
   }
-  MessageBox(this, text + " " + consequence, "File Error", MB_OK | MB_ICONSTOP);
+  MessageBox(this, failure.Message() + " " + consequence + " The list is read again from the log.",
+             "File Error", MB_OK | MB_ICONSTOP);
+  LoadEntries();
 }
 
 void TListWindow::CmEdit() {
@@ -53,15 +46,14 @@ void TListWindow::CmEdit() {
   *item = std::move(changed);
   List->RemoveLine(selected);
   const std::size_t k = Entries.Add(std::move(item));
-  bool touched = false;
-  const TStoreResult result = WriteEntries(touched);
+  const TStoreResult result = WriteEntries();
   if (!result.Ok()) {
     std::unique_ptr<TLogItem> back = Entries.Detach(k);
     *back = before;
     const auto restored = static_cast<int>(Entries.Add(std::move(back)));
     List->InsertLine(restored);
     ShowSelectedLine(restored);
-    RecoverFromWrite(result, touched, kNotChanged);
+    RecoverFromWrite(result, kNotChanged);
     return;
   }
   List->InsertLine(static_cast<int>(k));
@@ -79,13 +71,12 @@ void TListWindow::CmAdd() {
   const std::size_t k = Entries.Add(std::move(item));
   List->InsertLine(static_cast<int>(k));
   ShowSelectedLine(static_cast<int>(k));
-  bool touched = false;
-  const TStoreResult result = WriteEntries(touched);
+  const TStoreResult result = WriteEntries();
   if (!result.Ok()) {
     Entries.Destroy(k);
     List->RemoveLine(static_cast<int>(k));
     --LogOptions.EntryCount;
-    RecoverFromWrite(result, touched, "The entry is not added.");
+    RecoverFromWrite(result, "The entry is not added.");
     return;
   }
   ::SendMessage(Parent, NewEntryMessage, 0, 0);
@@ -107,14 +98,13 @@ void TListWindow::CmDelete() {
   List->RemoveLine(selected);
   ShowSelectedLine(selected);
   --LogOptions.EntryCount;
-  bool touched = false;
-  const TStoreResult result = WriteEntries(touched);
+  const TStoreResult result = WriteEntries();
   if (!result.Ok()) {
     ++LogOptions.EntryCount;
     const auto restored = static_cast<int>(Entries.Add(std::move(deleted)));
     List->InsertLine(restored);
     ShowSelectedLine(restored);
-    RecoverFromWrite(result, touched, "The entry is not deleted.");
+    RecoverFromWrite(result, "The entry is not deleted.");
     return;
   }
   ::SendMessage(Parent, NewEntryMessage, 0, 0);
@@ -137,14 +127,20 @@ LRESULT TListWindow::EvNewEntry(WPARAM, LPARAM) {
   }
   EndPos = reader.Position();
   reader.Close();
+  // The list now holds one entry more of the same log; should another
+  // program have added one too, the counts differ and the rewrite below is
+  // refused, and the list read again.
+  const std::uint32_t count = Version.EntryCount + 1;
+  if (!ReadLogVersion(EndPos, Version).Ok())
+    ReadOnly = true;
+  Version.EntryCount = count;
   const std::size_t k = Entries.Add(std::move(item));
   List->InsertLine(static_cast<int>(k));
   if (ReadOnly)
     return 0;
-  bool touched = false;
-  const TStoreResult result = WriteEntries(touched);
+  const TStoreResult result = WriteEntries();
   // The log holds the entry either way, at its end when not sorted in.
   if (!result.Ok())
-    RecoverFromWrite(result, touched, "The log holds the new entry at its end, not sorted in.");
+    RecoverFromWrite(result, "The log holds the new entry at its end, not sorted in.");
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "app/settings.h"
 #include "log/log_options.h"
+#include "log/log_presence.h"
 #include "log/log_store.h"
 #include "platform/core/message_box.h"
 #include "platform/gui/open_save_dialog.h"
@@ -60,18 +61,12 @@ void TMainWindow::NewLog() {
     return;
   }
 
-  LogOptions.FileName = path;
-  LogOptions.ProjectName = names.ProjectName;
-  LogOptions.ProjectOwner = names.ProjectOwner;
-  LogOptions.SetNewLogDefaults();
-  LogOptions.RunningEntryPos = 0;
-  LogOptions.EntryCount = 0;
-  if (!ReportStoreResult(this, CreateLogFile())) {
+  if (!ReportStoreResult(this, CreateLogFile(path, names.ProjectName, names.ProjectOwner))) {
     LogOptions.FileName.clear();
     return;
   }
+  HoldLogPresence(LogOptions.FileName);
   SetCaption(LogOptions.ProjectName);
-  LogOptions.HaveFile = 1;
 }
 
 void TMainWindow::OpenLog() {
@@ -79,22 +74,25 @@ void TMainWindow::OpenLog() {
   if (TFileOpenDialog(this, data).Execute() != IDOK)
     return;
   const std::string path = data.FileName;
-  if (!CheckLogFile(path).Ok())
+  // A file that cannot be opened as a log leaves the open log open.
+  TLogOptions opened = LogOptions;
+  TStoreResult result = OpenLogFile(path, opened);
+  if (!result.Ok()) {
+    // A file that is not a log has shown its own box.
+    if (result.GetCode() != TStoreResult::TCode::NotALog)
+      ReportStoreResult(this, result);
     return;
-
-  // A header that cannot be read leaves the open log open.
-  {
-    const TLogOptions open_log = LogOptions;
-    LogOptions.FileName = path;
-    const TStoreResult header = ReadLogHeader();
-    LogOptions = open_log;
-    if (!ReportStoreResult(this, header))
-      return;
   }
   if (LogOptions.HaveFile && !CloseLog())
     return;
-  // Read again after the close, which may have written this very file.
-  LoadLog(path);
+  // Opened again after the close, which may have written this very file.
+  opened = LogOptions;
+  if (result = OpenLogFile(path, opened); !result.Ok()) {
+    if (result.GetCode() != TStoreResult::TCode::NotALog)
+      ReportStoreResult(this, result);
+    return;
+  }
+  LoadLog(opened);
 }
 
 void TMainWindow::SaveLogAs() {
@@ -110,6 +108,7 @@ void TMainWindow::SaveLogAs() {
   if (!copy.Ok())
     return;
   LogOptions.FileName = path;
+  HoldLogPresence(path);
 }
 
 bool TMainWindow::CloseLog() {
@@ -118,6 +117,7 @@ bool TMainWindow::CloseLog() {
   WriteSettings(Attr.X, Attr.Y);
   LogOptions.Running = 0;
   LogOptions.HaveFile = 0;
+  ReleaseLogPresence();
   SetButtonText("Start Activity");
   SetCaption("Activity Log");
   return true;

@@ -283,24 +283,30 @@ void ExpectMenu(const char* name, const std::vector<TExpectedPopup>& popups) {
 }
 
 TEST(MenuTemplate, MainWindowMenu) {
-  ExpectMenu(
-      "MENU_1",
-      {
-          {"&File",
-           false,
-           {{"&New...", 24331},
-            {"&Open...\tCtrl+O", 24332},
-            {"Save &as...", 24334},
-            {"&Close", 24339},
-            {"&Export...", 24340},
-            {"", 0},
-            {"E&xit\tCtrl+X", 24338}}},
-          {"&Log",
-           false,
-           {{"S&tart\tEnter", 2602}, {"", 0}, {"&Enter New...\tInsert", 2601}, {"S&ort", 2606}}},
-          {"&View", false, {{"&List / Edit...\tCtrl+L", 2605}, {"&Information...\tCtrl+I", 2604}}},
-          {"&Help", true, kHelpItems},
-      });
+  ExpectMenu("MENU_1", {
+                           {"&File",
+                            false,
+                            {{"&New...", 24331},
+                             {"&Open...\tCtrl+O", 24332},
+                             {"Save &as...", 24334},
+                             {"&Close", 24339},
+                             {"&Export...", 24340},
+                             {"", 0},
+                             {"E&xit\tCtrl+X", 24338}}},
+                           {"&Log",
+                            false,
+                            {{"S&tart\tEnter", 2602},
+                             {"Started &Earlier...", 2608},
+                             {"", 0},
+                             {"&Enter New...\tInsert", 2601},
+                             {"S&ort", 2606}}},
+                           {"&View",
+                            false,
+                            {{"&List / Edit...\tCtrl+L", 2605},
+                             {"&Information...\tCtrl+I", 2604},
+                             {"&Report...", 2607}}},
+                           {"&Help", true, kHelpItems},
+                       });
 }
 
 TEST(MenuTemplate, ListWindowMenu) {
@@ -319,9 +325,28 @@ TEST(MenuTemplate, ListWindowMenu) {
              });
 }
 
+TEST(MenuTemplate, ReportWindowMenu) {
+  ExpectMenu("MENU_3", {
+                           {"&Report",
+                            false,
+                            {{"This &Week", 2701},
+                             {"&Last Week", 2702},
+                             {"This &Month", 2703},
+                             {"C&ustom Range...", 2704},
+                             {"", 0},
+                             {"By &Day", 2705},
+                             {"By &Category", 2706},
+                             {"", 0},
+                             {"C&opy\tCtrl+C", 2707},
+                             {"&Save CSV...", 2708},
+                             {"", 0},
+                             {"&Close\tCtrl+X", 24338}}},
+                       });
+}
+
 TEST(MenuTemplate, NamesAreFoundRegardlessOfCase) {
   EXPECT_EQ(FindMenuTemplate("menu_1"), FindMenuTemplate("MENU_1"));
-  EXPECT_EQ(FindMenuTemplate("MENU_3"), nullptr);
+  EXPECT_EQ(FindMenuTemplate("MENU_4"), nullptr);
 }
 
 using TAccel = TAcceleratorTemplate;
@@ -355,7 +380,12 @@ TEST(AcceleratorTable, ListWindow) {
                             {K::CharCode, 24, 24338},
                             {K::VirtualKey, VK_INSERT, 26101},
                             {K::VirtualKey, VK_DELETE, 26100}});
-  EXPECT_EQ(FindAcceleratorTable(6003), nullptr);
+}
+
+TEST(AcceleratorTable, ReportWindow) {
+  using K = TAccel::TKind;
+  ExpectAccelerators(6003, {{K::CharCode, 3, 2707}, {K::CharCode, 24, 24338}});
+  EXPECT_EQ(FindAcceleratorTable(6004), nullptr);
 }
 
 TEST(StringTable, FileFilters) {
@@ -367,10 +397,13 @@ TEST(StringTable, FileFilters) {
 TEST(VersionInfo, NamesTheProductInUsEnglishAndCodePage1252) {
   const TVersionInfo* version = FindVersionInfo();
   ASSERT_NE(version, nullptr);
-  EXPECT_EQ(version->FileVersionMS, 0x00010001u);
-  EXPECT_EQ(version->FileVersionLS, 0x00020000u);
-  EXPECT_EQ(version->ProductVersionMS, 0x00010001u);
-  EXPECT_EQ(version->ProductVersionLS, 0x00020000u);
+  // The build makes the block from the project version.
+  constexpr std::uint32_t kMS = (KESTRAVO_VERSION_MAJOR << 16) | KESTRAVO_VERSION_MINOR;
+  constexpr std::uint32_t kLS = KESTRAVO_VERSION_PATCH << 16;
+  EXPECT_EQ(version->FileVersionMS, kMS);
+  EXPECT_EQ(version->FileVersionLS, kLS);
+  EXPECT_EQ(version->ProductVersionMS, kMS);
+  EXPECT_EQ(version->ProductVersionLS, kLS);
   EXPECT_EQ(version->FileOS, 0x4u);    // VOS__WINDOWS32
   EXPECT_EQ(version->FileType, 0x1u);  // VFT_APP
 
@@ -382,10 +415,10 @@ TEST(VersionInfo, NamesTheProductInUsEnglishAndCodePage1252) {
   EXPECT_EQ(table.Key, "040904E4");
   std::vector<std::pair<std::string, std::string>> expected = {
       {"ProductName", "Kestravo"},
-      {"ProductVersion", "1.1.2"},
-      {"FileVersion", "1.1.2"},
+      {"ProductVersion", KESTRAVO_VERSION},
+      {"FileVersion", KESTRAVO_VERSION},
       {"FileDescription", "Activity Log"},
-      {"LegalCopyright", "Copyright \xA9 2026 the Kestravo developers"},
+      {"LegalCopyright", "Copyright \xA9 " KESTRAVO_COPYRIGHT},
   };
   EXPECT_EQ(table.Values, expected);
 }

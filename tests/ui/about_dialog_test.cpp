@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <optional>
 
-#include "platform/gui/dialog_driver.h"
 #include "platform/core/version_info.h"
+#include "platform/testing/dialog_driver.h"
 #include "res/resource_ids.h"
 #include "tests/ui/whole_log_fixture.h"
 
@@ -71,8 +71,8 @@ class AboutDialogTest : public WholeLogTest {
 };
 
 TEST_F(AboutDialogTest, ShowsTheProgramsOwnVersionInformation) {
-  EXPECT_EQ(ShownTexts(), (TAboutTexts{"Kestravo Version 1.1.2",
-                                       "Copyright \xA9 2026 the Kestravo developers", ""}));
+  EXPECT_EQ(ShownTexts(), (TAboutTexts{"Kestravo Version " KESTRAVO_VERSION,
+                                       "Copyright \xA9 " KESTRAVO_COPYRIGHT, ""}));
 }
 
 TEST_F(AboutDialogTest, TextsComeFromTheFirstTranslationOnly) {

@@ -6,8 +6,8 @@
 #include <QtTest/QTest>
 
 #include "platform/gui/dialog.h"
-#include "platform/gui/dialog_driver.h"
 #include "platform/gui/win_help.h"
+#include "platform/testing/dialog_driver.h"
 #include "tests/ui/list_window_fixture.h"
 #include "ui/list_window_header.h"
 

@@ -7,7 +7,7 @@
 #include "log/log_reader.h"
 #include "log/log_store.h"
 #include "platform/gui/button.h"
-#include "platform/gui/dialog_driver.h"
+#include "platform/testing/dialog_driver.h"
 #include "res/resource_ids.h"
 #include "tests/ui/main_window_harness.h"
 #include "tests/ui/ui_fixture.h"

@@ -10,7 +10,7 @@
 #include "platform/gui/help_window.h"
 #include "platform/gui/win_help.h"
 
-#include "platform/gui/dialog_driver.h"
+#include "platform/testing/dialog_driver.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/ui/main_window_harness.h"
 #include "tests/ui/ui_fixture.h"

@@ -1,0 +1,36 @@
+// For tests: answers for the open and save dialogs, in order, instead of a
+// person. While a script exists (it installs itself as the file dialogs'
+// hook) no real file dialog opens; one with no answer left is cancelled.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gui/open_save_dialog.h"
+
+class TFileDialogScript {
+ public:
+  using TRequest = TFileDialogRequest;
+
+  TFileDialogScript();
+  ~TFileDialogScript();
+  TFileDialogScript(const TFileDialogScript&) = delete;
+  TFileDialogScript& operator=(const TFileDialogScript&) = delete;
+
+  // A name typed into the dialog and confirmed. The dialog checks it as it
+  // would a typed one: a name it refuses lets the next answer be tried.
+  TFileDialogScript& Answer(std::string typed);
+  TFileDialogScript& Cancel();
+
+  // The dialogs shown so far, as they were asked for.
+  const std::vector<TRequest>& Shown() const { return Requests; }
+
+ private:
+  std::optional<std::string> Reply(const TRequest& request, int attempt);
+
+  std::vector<std::optional<std::string>> Answers;
+  std::size_t Next = 0;
+  std::vector<TRequest> Requests;
+  TFileDialogHook Previous;
+};
