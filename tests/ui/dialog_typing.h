@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/gui/dialog_driver.h"
+#include "platform/testing/dialog_driver.h"
 #include "platform/gui/window_messages.h"
 
 // Replaces the text of an edit, key by key, as a user who erases it first.

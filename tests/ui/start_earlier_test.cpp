@@ -9,7 +9,7 @@
 #include "log/log_presence.h"
 #include "log/log_reader.h"
 #include "log/log_store.h"
-#include "platform/gui/dialog_driver.h"
+#include "platform/testing/dialog_driver.h"
 #include "res/resource_ids.h"
 #include "tests/ui/dialog_typing.h"
 #include "tests/ui/main_window_harness.h"
