@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include <QButtonGroup>
 #include <QDialog>
 #include <QPointer>
+#include <QRadioButton>
 
 #include "platform/gui/control.h"
 #include "platform/gui/dialog_controls.h"
@@ -20,6 +22,17 @@ class TDialogWidget : public QDialog {
     // Blocks its owner only: the help window it opens stays usable.
     if (owner)
       setWindowModality(Qt::WindowModal);
+  }
+
+  // Tab into a radio group lands on its checked button, as in Windows.
+  bool focusNextPrevChild(bool next) override {
+    if (!QDialog::focusNextPrevChild(next))
+      return false;
+    auto* radio = qobject_cast<QRadioButton*>(focusWidget());
+    QAbstractButton* checked = radio && radio->group() ? radio->group()->checkedButton() : nullptr;
+    if (checked && checked != radio && checked->isEnabled())
+      checked->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
   }
 
   void reject() override {
