@@ -2,7 +2,10 @@
 // it cannot read or write.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScreen>
 #include <QWidget>
+#include <QtTest/QTest>
 
 #include <cstring>
 #include <filesystem>
@@ -69,6 +72,25 @@ TEST_F(ListWindowLifecycleTest, TheCloseCommandAndTheCloseBoxSavePositionAndOpti
   // The next opening takes the saved place.
   const TRect saved = SavedRect();
   EXPECT_EQ(OpenList().GetWindowRect(), saved);
+}
+
+// With no saved place the window opens beside the main window, and Alt+F6
+// goes from one to the other.
+TEST_F(ListWindowLifecycleTest, TheMainWindowStaysInViewAndInReach) {
+  StartOnThree();
+  TListWindow& window = OpenList();
+  const QRect main = Main->GetHandle()->frameGeometry();
+  const QRect list = window.GetHandle()->frameGeometry();
+  EXPECT_FALSE(list.intersects(main));
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(list))
+      << list.x() << "," << list.y() << " " << list.width() << "x" << list.height() << " main "
+      << main.x() << "," << main.y() << " " << main.width() << "x" << main.height();
+  EXPECT_GE(list.width(), 360);
+  QApplication::setActiveWindow(window.GetHandle());
+  QTest::keyClick(window.GetList().GetHandle(), Qt::Key_F6, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(Main->GetHandle(), 1000));
+  QTest::keyClick(Main->GetClientHandle(), Qt::Key_F6, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window.GetHandle(), 1000));
 }
 
 TEST_F(ListWindowLifecycleTest, LeavingTheProgramSavesNeitherPositionNorLaterOptions) {
