@@ -159,18 +159,11 @@ TStoreResult CopyLogFile(const std::string& destination) {
   if (const int error = log.File().ReadAt(log_format::kStreamHeaderSize, buffer.get(), body)) {
     return TStoreResult::FromFileCall(TCode::ReadFailed, source, error);
   }
-  // The copy of the log onto itself replaces it too: the lock goes with it.
-  file_calls::TFile replacement;
-  TStoreResult result = ReplaceFile(
-      destination,
-      [&](TLogWriter& out) {
-        out.WriteBytes(std::string_view(reinterpret_cast<const char*>(log_format::kStreamHeader),
-                                        log_format::kStreamHeaderSize));
-        out.WriteBytes(std::string_view(buffer.get(), body));
-      },
-      &replacement);
-  if (const int error = replacement.Close(); error && result.Ok())
-    result = TStoreResult::FromFileCall(TCode::WriteFailed, destination, error);
+  TStoreResult result = ReplaceFile(destination, [&](TLogWriter& out) {
+    out.WriteBytes(std::string_view(reinterpret_cast<const char*>(log_format::kStreamHeader),
+                                    log_format::kStreamHeaderSize));
+    out.WriteBytes(std::string_view(buffer.get(), body));
+  });
   if (TStoreResult unlocked = log.Unlock(); result.Ok())
     result = unlocked;
   return result;

@@ -45,9 +45,9 @@ TStoreResult CreateLogFile(const std::string& path, std::string project, std::st
 // FileName; its run-time fields stay.
 TStoreResult OpenLogFile(const std::string& path, TLogOptions& log);
 
-// Reads the open log's header again into LogOptions: count, names, options
-// and offsets. What the program keeps in memory only (the running flag, the
-// run-time fields) stays.
+// Reads the open log's count and offsets again into LogOptions, which other
+// programs change by adding entries; the options and the running flag are
+// the program's, and stay.
 TStoreResult RefreshLogHeader();
 
 // Stores `entry` after the last entry in the file and raises the count. The

@@ -41,47 +41,52 @@ const TResponseTable& TGaugeWindow::GetResponseTable() const {
 void TGaugeWindow::SetupWindow() {
   TFrameWindow::SetupWindow();
   Gauge->SetRange(0, Maximum);
-  SetGaugeValue(0);
+  Gauge->GetRange(Low, High);
+  Show(0);
 }
 
-void TGaugeWindow::LearnQuietValues() {
-  int low, high;
-  Gauge->GetRange(low, high);
-  const int value = Gauge->GetValue();
-  // A twentieth of the bar, so that a short log still shows every entry.
-  const int step = std::max(1, Gauge->FilledWidth(high) / 20);
-  const int width = Gauge->FilledWidth(value);
-  // The bar's width grows with the value: the quiet values are a stretch
-  // around the value painted, never an end of the range.
-  int from = low, to = value;  // the first value of the stretch lies in (from, to]
-  while (to - from > 1) {
-    const int middle = from + (to - from) / 2;
-    (Gauge->FilledWidth(middle) > width - step ? to : from) = middle;
-  }
-  QuietFrom = std::max(to, low + 1);
-  from = value;
-  to = high;  // the last value of the stretch lies in [from, to)
-  while (to - from > 1) {
-    const int middle = from + (to - from) / 2;
-    (Gauge->FilledWidth(middle) < width + step ? from : to) = middle;
-  }
-  QuietTo = std::min(from, high - 1);
-}
-
-void TGaugeWindow::StepNow(int value) {
-  if (value >= QuietFrom && value <= QuietTo) {
-    // The clock is read now and then only: it costs more than the step.
+void TGaugeWindow::Step(int value) {
+  value = std::clamp(value, Low, High);
+  if (value == Gauge->GetValue())
+    return;
+  if (value > NextDown && value < NextUp) {
     StepsSinceClock = 0;
     if (std::chrono::steady_clock::now() - LastPaint < std::chrono::milliseconds(33))
       return;
   }
-  // The gauge holds the value painted last: handing it every step would
-  // invalidate it a million times for a few dozen paints.
+  Show(value);
+}
+
+void TGaugeWindow::Show(int value) {
   Gauge->SetValue(value);
   // No message loop runs during a pass: the gauge paints itself now.
   Gauge->SendMessage(WM_PAINT);
   LastPaint = std::chrono::steady_clock::now();
-  LearnQuietValues();
+  StepsSinceClock = 0;
+  // The values nearest to this one at which the bar has moved by a twentieth
+  // of its width, so that a short log still shows every entry; the ends of
+  // the range are always painted.
+  const int step = std::max(1, Gauge->FilledWidth(High) / 20);
+  const int width = Gauge->FilledWidth(value);
+  int low = value, high = High;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (Gauge->FilledWidth(middle) >= width + step)
+      high = middle;
+    else
+      low = middle + 1;
+  }
+  NextUp = std::min(low, High);
+  low = Low;
+  high = value;
+  while (low < high) {
+    const int middle = high - (high - low) / 2;
+    if (Gauge->FilledWidth(middle) <= width - step)
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  NextDown = std::max(low, Low);
 }
 
 // A raised bevel, two pixels wide, around the client area; the colours are

@@ -24,14 +24,15 @@ class TGaugeWindow : public TFrameWindow {
   // Shows `value` (clamped into 0 to the maximum) at once, without a message
   // loop; an unchanged value repaints nothing. The ends of the range are
   // always painted, and a step that moves the bar by a twentieth of its width
-  // since the last paint; any other only when a thirtieth of a second has
-  // passed since the last paint: a paint costs as much as thousands of
-  // entries. The gauge holds the value painted last.
+  // from where it was painted; any other only when a thirtieth of a second
+  // has passed since the last paint: a paint costs as much as thousands of
+  // entries. The gauge holds the value last painted.
   void SetGaugeValue(int value) {
-    // Inline, as it is called once per entry and mostly does nothing.
-    if (value >= QuietFrom && value <= QuietTo && ++StepsSinceClock < kStepsPerClock)
+    // Inline, as it is called once per entry and mostly does nothing: two
+    // comparisons, and a look at the clock now and then.
+    if (value > NextDown && value < NextUp && ++StepsSinceClock < kStepsPerClock)
       return;
-    StepNow(value);
+    Step(value);
   }
   const TGauge& GetGauge() const { return *Gauge; }
 
@@ -46,16 +47,16 @@ class TGaugeWindow : public TFrameWindow {
 
   static constexpr unsigned kStepsPerClock = 64;
 
-  void StepNow(int value);
-  // The values around the one painted last that need not be painted now.
-  void LearnQuietValues();
+  void Step(int value);
+  void Show(int value);
 
   TGauge* Gauge;  // a child window, deleted with this one
+  int Low = 0, High = 1;
+  // Between these (exclusive) the bar lies within a twentieth of where it
+  // was last painted.
+  int NextDown = 0, NextUp = 0;
   std::chrono::steady_clock::time_point LastPaint;
   unsigned StepsSinceClock = 0;
-  // None until the first paint.
-  int QuietFrom = 1;
-  int QuietTo = 0;
   std::unique_ptr<TBrush> BackgroundBrush;
   int Maximum;
 };

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "log/log_entries.h"
 #include "log/log_options.h"
 #include "log/log_reader.h"
 #include "log/log_sort.h"
@@ -88,11 +89,9 @@ class StoreFaultTest : public LogFixture {
   void MakeBase(bool parked) {
     Path = CreateLog("log.kvo", "Project", "Owner");
     TLogEntries entries;
-    for (int i = 0; i < 2000; ++i) {
-      const TLogItem entry =
-          MakeEntry(1 + (i * 7) % 28, 2, 1995, 9, 0, 10, 0, "entry " + std::to_string(i));
-      entries.Append(entry.View());
-    }
+    for (int i = 0; i < 2000; ++i)
+      entries.Append(
+          MakeEntry(1 + (i * 7) % 28, 2, 1995, 9, 0, 10, 0, "entry " + std::to_string(i)).View());
     ASSERT_TRUE(RewriteLogEntries(entries).Ok());
     if (parked) {
       LogOptions.Running = 1;
@@ -144,7 +143,7 @@ std::vector<TOperation> Operations() {
     TLogEntries kept;
     TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
     for (std::uint32_t i = 0; i < LogOptions.EntryCount; ++i) {
-      const std::unique_ptr<TLogItem> item = reader.Read();
+      std::unique_ptr<TLogItem> item = reader.Read();
       if (i > 0 && item)
         kept.Append(item->View());
     }
