@@ -48,9 +48,9 @@ TStoreResult ReadAllEntries(TSortedLogItems& entries, const TStepCallback& step,
     return reader.GetError();
   ReserveForEntryArea(entries);
   TEntryView entry;
+  TPassSteps steps(step, count);
   for (std::uint32_t i = 1; i <= count; ++i) {
-    if (step)
-      step(i);
+    steps(i);
     if (!reader.ReadView(entry)) {
       entries.DropUnsorted();
       return DamagedAt(reader, i, count);

@@ -10,6 +10,7 @@
 #include "log/log_options.h"
 #include "log/log_reader.h"
 #include "log/log_store.h"
+#include "log/pass_steps.h"
 #include "log/sorted_log_items.h"
 
 // Bytes a salvaging pass skipped, and how many entries it had read before.
@@ -59,9 +60,9 @@ TSalvageResult VisitReadableEntries(const TStepCallback& step, TVisit&& visit,
   TEntryView entry;
   std::uint32_t found = 0;
   std::size_t skipped = 0;
+  TPassSteps steps(step, LogOptions.EntryCount);
   while (found < LogOptions.EntryCount) {
-    if (step)
-      step(found + 1);
+    steps(found + 1);
     const bool read = reader.ReadView(entry);
     if (reader.Skipped().size() > skipped) {
       result.Damage.Skipped.push_back({reader.Skipped().back(), found});
