@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "log/log_options.h"
 #include "log/log_reader.h"
 #include "log/log_repair.h"
 #include "log/log_salvage.h"
 #include "log/log_store.h"
+#include "tests/support/file_fault_driver.h"
 #include "tests/support/log_fixture.h"
 
 namespace {
@@ -197,6 +200,62 @@ TEST_F(SalvageTest, RepairKeepsTheDamagedFileAndEveryOtherEntry) {
   EXPECT_TRUE(again.Status.Ok());
   EXPECT_EQ(again.DamagedCopy, "");
   EXPECT_EQ(ReadFileBytes(Path), repaired);
+}
+
+TEST_F(SalvageTest, ARepairFailingAtAnyFileCallLeavesTheDamagedLogOrTheRepairedOne) {
+  using TCall = file_calls::TCall;
+  std::string damaged = Good;
+  damaged[RecordAt(2)] = 7;
+  // What a repair that meets no fault leaves.
+  const std::string reference = Dir.File("reference.kvo");
+  WriteFileBytes(reference, damaged);
+  OpenLog(reference);
+  ASSERT_TRUE(RepairLogFile().Status.Ok());
+  const std::string repaired = ReadFileBytes(reference);
+  std::filesystem::remove(reference);
+  std::filesystem::remove(reference + ".damaged-19950302");
+
+  TFileFaultDriver faults;
+  int failed_calls = 0;
+  for (const TCall call : {TCall::Open, TCall::Read, TCall::Write, TCall::Sync, TCall::Rename,
+                           TCall::Close, TCall::Stat, TCall::Lock}) {
+    for (int n = 1; n < 50; ++n) {
+      SCOPED_TRACE("call " + std::to_string(static_cast<int>(call)) + " #" + std::to_string(n));
+      for (const auto& entry : std::filesystem::directory_iterator(Dir.Path())) {
+        if (entry.path() != Path)
+          std::filesystem::remove(entry.path());
+      }
+      WriteFileBytes(Path, damaged);
+      OpenLog(Path);
+      faults.FailNth(call, n, EIO);
+      const TRepairResult repair = RepairLogFile();
+      const bool fired = faults.Fired();
+      faults.Reset();
+      if (!fired)
+        break;
+      ++failed_calls;
+      // A call whose failure the store can do without may fail unseen; then
+      // the repair is whole.
+      const std::string now = ReadFileBytes(Path);
+      if (repair.Status.Ok())
+        EXPECT_EQ(now, repaired);
+      else
+        EXPECT_TRUE(now == damaged || now == repaired);
+      TLogDamage damage;
+      OpenLog(Path);
+      EXPECT_EQ(Salvaged(damage), (Texts{"one", "three", "four", "five"}));
+      // Nothing is left but the log and, once made whole, its damaged copy.
+      for (const auto& entry : std::filesystem::directory_iterator(Dir.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (name == "test.kvo")
+          continue;
+        EXPECT_EQ(name, "test.kvo.damaged-19950302");
+        EXPECT_EQ(ReadFileBytes(entry.path().string()), damaged);
+      }
+    }
+  }
+  // The copy and the rewrite each open, write, sync and close.
+  EXPECT_GE(failed_calls, 10);
 }
 
 }  // namespace
