@@ -106,10 +106,16 @@ TEST_F(ExportTargetTest, ADeviceIsWrittenDirectlyAndItsFailedFlushIsReported) {
   const TStoreResult null_result = ExportLogFile("/dev/null");
   EXPECT_TRUE(null_result.Ok()) << null_result.Message();
   EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/null")));
-  // The whole export fits the buffers, so only the last flush can fail.
-  const TStoreResult full = ExportLogFile("/dev/full");
-  EXPECT_EQ(full.GetCode(), TCode::WriteFailed);
-  EXPECT_NE(full.Message().find("/dev/full"), std::string::npos) << full.Message();
+  // A small export fits the buffers, so only the last flush of the file can
+  // fail; a large one fails at the text stream's last flush already.
+  for (const int more : {0, 60}) {
+    SCOPED_TRACE(std::to_string(more) + " more entries");
+    AppendEntries(
+        std::vector<TLogItem>(more, MakeEntry(2, 3, 1995, 9, 0, 10, 30, std::string(200, 'x'))));
+    const TStoreResult full = ExportLogFile("/dev/full");
+    EXPECT_EQ(full.GetCode(), TCode::WriteFailed);
+    EXPECT_NE(full.Message().find("/dev/full"), std::string::npos) << full.Message();
+  }
 }
 
 TEST_F(ExportTargetTest, AFolderIsRefused) {
