@@ -3,13 +3,14 @@
 #include "log/log_export.h"
 #include "log/log_options.h"
 #include "log/log_store.h"
-#include "platform/gui/open_save_dialog.h"
 #include "platform/core/path_split.h"
+#include "platform/gui/open_save_dialog.h"
 #include "platform/resources/resource.h"
 #include "res/resource_ids.h"
 #include "ui/export_dialog.h"
 #include "ui/gauge_window.h"
 #include "ui/main_window.h"
+#include "ui/repair_offer.h"
 #include "ui/store_error_box.h"
 
 namespace {
@@ -64,5 +65,5 @@ void TMainWindow::CmExport() {
                            [&gauge](std::uint32_t k) { gauge.SetGaugeValue(static_cast<int>(k)); });
     SetCursor(nullptr, IDC_ARROW);
   }
-  ReportStoreResult(this, result);
+  ReportStoreResultOfferingRepair(this, result);
 }

@@ -4,7 +4,7 @@
 #include "log/log_sort.h"
 #include "ui/gauge_window.h"
 #include "ui/main_window.h"
-#include "ui/store_error_box.h"
+#include "ui/repair_offer.h"
 
 void TMainWindow::SortLog() {
   SetCursor(nullptr, IDC_WAIT);
@@ -21,6 +21,6 @@ void TMainWindow::SortLog() {
     result = SortLogEntries(step, step);
     SetCursor(nullptr, IDC_ARROW);
   }
-  // A damaged log is left as it was.
-  ReportStoreResult(this, result);
+  // A damaged log is left as it was unless the user has it repaired.
+  ReportStoreResultOfferingRepair(this, result);
 }
