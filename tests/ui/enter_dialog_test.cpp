@@ -88,6 +88,29 @@ TEST_F(EnterDialogTest, ARefusalBeepsAndBlamesItsFieldWithTheFaultSelected) {
   }
 }
 
+TEST_F(EnterDialogTest, ATimeTheClocksSkipTodayIsRefused) {
+  TTimeZoneScope zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  TClockScope clock(29, 3, 2026, 12, 0, 0);
+  TDialogScript script;
+  bool open = false;
+  int focused = 0;
+  script.Then([&](TDialogDriver& dialog) {
+    TypeTexts(dialog, "29/03/2026", "01:30 AM", "02:15 AM");
+    dialog.Click(IDOK);
+    open = dialog.IsRunning();
+    focused = dialog.FocusedId();
+    dialog.End(IDCANCEL);
+  });
+  TLogItem item;
+  EXPECT_FALSE(RunEntryDialog(item, nullptr, 1, TEntryForm::New));
+  EXPECT_TRUE(open);
+  EXPECT_EQ(focused, IDC_ENTRY_STOP);
+  ASSERT_EQ(Boxes.Shown().size(), 1u);
+  EXPECT_EQ(Boxes.Shown()[0].Text,
+            "The stop time 02:15 AM does not exist today, as the clocks are put forward then, "
+            "Please re-enter stop time correctly");
+}
+
 TEST_F(EnterDialogTest, EnterInTheActivityConfirmsAndCtrlEnterBreaksTheLine) {
   TDialogScript script;
   script.Then([](TDialogDriver& dialog) {
