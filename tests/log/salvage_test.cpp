@@ -114,6 +114,53 @@ TEST_F(SalvageTest, EveryOtherEntryIsReadPastOneDamagedRecord) {
   }
 }
 
+TEST_F(SalvageTest, AnyOneByteChangedLosesAtMostTheEntryHoldingItAndReportsTheLoss) {
+  // Whole entries as text, to compare every field.
+  const auto key = [](const TEntryView& e) {
+    return std::string(e.Activity) + "|" + std::to_string(e.Date.Value()) + "|" +
+           std::to_string(e.StartTime.Value()) + "|" + std::to_string(e.StopTime.Value());
+  };
+  Texts sound;
+  OpenLog(Path);
+  VisitReadableEntries({}, [&](const TEntryView& e, std::uint32_t) { sound.push_back(key(e)); });
+  ASSERT_EQ(sound.size(), 5u);
+
+  int logs = 0;
+  for (std::size_t at = LogOptions.FirstEntryPos; at < Good.size(); ++at) {
+    std::size_t holder = 0;  // the entry whose record holds the byte
+    while (holder + 1 < 5 && RecordAt(static_cast<int>(holder) + 2) <= at)
+      ++holder;
+    for (const int value : {0x00, 0xFF, static_cast<unsigned char>(Good[at]) ^ 0x01}) {
+      if (static_cast<unsigned char>(Good[at]) == value)
+        continue;
+      SCOPED_TRACE("byte " + std::to_string(at) + " := " + std::to_string(value));
+      ++logs;
+      std::string bytes = Good;
+      bytes[at] = static_cast<char>(value);
+      WriteFileBytes(Path, bytes);
+      OpenLog(Path);
+      Texts read;
+      const TSalvageResult result = VisitReadableEntries(
+          {}, [&](const TEntryView& e, std::uint32_t) { read.push_back(key(e)); });
+      ASSERT_TRUE(result.Status.Ok()) << result.Status.Message();
+      Texts others = sound;
+      others.erase(others.begin() + static_cast<std::ptrdiff_t>(holder));
+      if (read.size() == sound.size()) {
+        // The changed byte is one a record may hold: only its entry differs.
+        read.erase(read.begin() + static_cast<std::ptrdiff_t>(holder));
+        EXPECT_EQ(read, others);
+      } else {
+        EXPECT_EQ(read, others);
+        ASSERT_EQ(result.Damage.Skipped.size(), 1u) << result.Damage.Describe();
+        const TSkippedBytes skipped = result.Damage.Skipped[0].Bytes;
+        EXPECT_EQ(skipped.Offset, RecordAt(static_cast<int>(holder) + 1));
+        EXPECT_GT(skipped.Offset + skipped.Length, at);
+      }
+    }
+  }
+  EXPECT_GT(logs, 400);
+}
+
 TEST_F(SalvageTest, ARecordInsideATextIsNotTakenForAnEntry) {
   // The text of entry 2 holds a whole record of its own, which decodes but is
   // not followed by a record.
