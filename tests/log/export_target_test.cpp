@@ -12,6 +12,7 @@
 #include "log/log_export.h"
 #include "log/log_options.h"
 #include "log/text_stream.h"
+#include "tests/support/file_fault_driver.h"
 #include "tests/support/log_fixture.h"
 
 namespace {
@@ -54,6 +55,43 @@ TEST_F(ExportTargetTest, ARegularFileIsReplacedWholeAndNothingElseIsTouched) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(ReadFileBytes(Dir.File("out.txt.partial")), "a user's own file");
   EXPECT_EQ(OtherNames(), (std::vector<std::string>{"out.txt", "out.txt.partial"}));
+}
+
+TEST_F(ExportTargetTest, AnExportFailingAtAnyFileCallLeavesTheOldFileOrTheNewAndSaysWhy) {
+  using TCall = file_calls::TCall;
+  // More than one buffer of the writer, so that writes fail part-way too;
+  // written at once, as appending each would sync each.
+  std::vector<std::unique_ptr<TLogItem>> entries;
+  for (int i = 0; i < 300; ++i)
+    entries.push_back(
+        std::make_unique<TLogItem>(MakeEntry(2, 3, 1995, 9, 0, 10, 30, std::string(250, 'x'))));
+  ASSERT_TRUE(RewriteLogEntries(entries).Ok());
+  TTextStream expected;
+  ASSERT_TRUE(WriteExport(expected).Ok());
+  const std::string path = Dir.File("out.txt");
+  TFileFaultDriver faults;
+  int failed = 0;
+  for (const TCall call : {TCall::Open, TCall::Write, TCall::Sync, TCall::Rename, TCall::Close,
+                           TCall::Stat, TCall::Remove}) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE("call " + std::to_string(static_cast<int>(call)) + " #" + std::to_string(n));
+      WriteFileBytes(path, "an older export");
+      faults.FailNth(call, n, ENOSPC);
+      const TStoreResult result = ExportLogFile(path);
+      const bool fired = faults.Fired();
+      faults.Reset();
+      if (!fired)
+        break;
+      ++failed;
+      EXPECT_FALSE(result.Ok());
+      EXPECT_NE(result.Message().find(path), std::string::npos) << result.Message();
+      const std::string now = ReadFileBytes(path);
+      EXPECT_TRUE(now == "an older export" || now == expected.Text()) << now.size() << " bytes";
+      EXPECT_EQ(OtherNames(), (std::vector<std::string>{"out.txt"}));
+    }
+  }
+  // Stat, open, at least two writes, sync, close, rename and the folder's sync.
+  EXPECT_GE(failed, 8);
 }
 
 TEST_F(ExportTargetTest, ASymbolicLinkStaysAndTheFileItNamesIsReplaced) {
