@@ -49,13 +49,13 @@ TExportTarget::TExportTarget(const std::string& path) : Path(path) {
 #if !defined(_WIN32)
   // Devices and folders are not told apart on Windows: everything there is
   // replaced.
-  struct stat target_status {};
-  const bool exists = ::stat(Target.c_str(), &target_status) == 0;
-  if (exists && S_ISDIR(target_status.st_mode)) {
+  struct stat targetStatus {};
+  const bool exists = ::stat(Target.c_str(), &targetStatus) == 0;
+  if (exists && S_ISDIR(targetStatus.st_mode)) {
     Error = TStoreResult::Failure(TCode::OpenFailed, Path, "it is a folder");
     return;
   }
-  if (exists && !S_ISREG(target_status.st_mode)) {
+  if (exists && !S_ISREG(targetStatus.st_mode)) {
     // Without O_NONBLOCK the open of a FIFO would wait for a reader.
     const int fd = ::open(Target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
@@ -88,9 +88,9 @@ TExportTarget::~TExportTarget() {
   Abandon();
 }
 
-TStoreResult TExportTarget::Failed(int error_number) {
+TStoreResult TExportTarget::Failed(int errorNumber) {
   Abandon();
-  return TStoreResult::FromErrno(TCode::WriteFailed, Path, error_number);
+  return TStoreResult::FromErrno(TCode::WriteFailed, Path, errorNumber);
 }
 
 void TExportTarget::Abandon() {

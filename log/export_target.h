@@ -44,7 +44,7 @@ class TExportTarget {
  private:
   enum class TKind { Standard, Direct, InPlace, Replacing };
 
-  TStoreResult Failed(int error_number);
+  TStoreResult Failed(int errorNumber);
 
   std::string Path;    // as the user named it
   std::string Target;  // with symbolic links followed

@@ -74,14 +74,14 @@ std::string DamagedCopyName(const std::string& path, int day, int month, int yea
   return name;
 }
 
-TRepairResult RepairLogFile(const TStepCallback& step, bool parked_readable) {
+TRepairResult RepairLogFile(const TStepCallback& step, bool parkedReadable) {
   TRepairResult result;
   std::vector<std::unique_ptr<TLogItem>> entries;
   const TSalvageResult read = VisitReadableEntries(
       step, [&](const TEntryView& entry, std::uint32_t) { entries.push_back(ItemOf(entry)); });
   result.Damage = read.Damage;
   result.Status = read.Status;
-  if (!read.Status.Ok() || (!read.Damage.Any() && parked_readable))
+  if (!read.Status.Ok() || (!read.Damage.Any() && parkedReadable))
     return result;
 
   const std::tm today = local_time::Today();

@@ -141,8 +141,8 @@ TEST_F(ExportTargetTest, AFifoIsWrittenDirectlyAndOneNobodyReadsIsRefused) {
 }
 
 TEST_F(ExportTargetTest, ADeviceIsWrittenDirectlyAndItsFailedFlushIsReported) {
-  const TStoreResult null_result = ExportLogFile("/dev/null");
-  EXPECT_TRUE(null_result.Ok()) << null_result.Message();
+  const TStoreResult nullResult = ExportLogFile("/dev/null");
+  EXPECT_TRUE(nullResult.Ok()) << nullResult.Message();
   EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/null")));
   // A small export fits the buffers, so only the last flush of the file can
   // fail; a large one fails at the text stream's last flush already.

@@ -55,10 +55,10 @@ TEST_F(SalvageTest, EveryOtherEntryIsReadPastOneDamagedRecord) {
   const std::size_t second = RecordAt(2);
   const std::size_t third = RecordAt(3);
   const struct {
-    const char* name;
-    std::function<void(std::string&)> damage;
-    Texts read;
-    std::vector<TSkippedBytes> skipped;
+    const char* Name;
+    std::function<void(std::string&)> Damage;
+    Texts Read;
+    std::vector<TSkippedBytes> Skipped;
   } cases[] = {
       {"tag",
        [&](std::string& b) { b[second] = 7; },
@@ -98,19 +98,19 @@ TEST_F(SalvageTest, EveryOtherEntryIsReadPastOneDamagedRecord) {
        {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     std::string bytes = Good;
-    c.damage(bytes);
+    c.Damage(bytes);
     WriteFileBytes(Path, bytes);
     OpenLog(Path);
     TLogDamage damage;
-    EXPECT_EQ(Salvaged(damage), c.read);
+    EXPECT_EQ(Salvaged(damage), c.Read);
     EXPECT_TRUE(damage.Any());
     std::vector<TSkippedBytes> skipped;
     for (const TDamagedStretch& s : damage.Skipped)
       skipped.push_back(s.Bytes);
-    EXPECT_EQ(skipped, c.skipped) << damage.Describe();
-    EXPECT_EQ(damage.Found, c.read.size());
+    EXPECT_EQ(skipped, c.Skipped) << damage.Describe();
+    EXPECT_EQ(damage.Found, c.Read.size());
   }
 }
 
@@ -263,7 +263,7 @@ TEST_F(SalvageTest, ARepairFailingAtAnyFileCallLeavesTheDamagedLogOrTheRepairedO
   std::filesystem::remove(reference + ".damaged-19950302");
 
   TFileFaultDriver faults;
-  int failed_calls = 0;
+  int failedCalls = 0;
   for (const TCall call : {TCall::Open, TCall::Read, TCall::Write, TCall::Sync, TCall::Rename,
                            TCall::Close, TCall::Stat, TCall::Lock}) {
     for (int n = 1; n < 50; ++n) {
@@ -280,7 +280,7 @@ TEST_F(SalvageTest, ARepairFailingAtAnyFileCallLeavesTheDamagedLogOrTheRepairedO
       faults.Reset();
       if (!fired)
         break;
-      ++failed_calls;
+      ++failedCalls;
       // A call whose failure the store can do without may fail unseen; then
       // the repair is whole.
       const std::string now = ReadFileBytes(Path);
@@ -302,7 +302,7 @@ TEST_F(SalvageTest, ARepairFailingAtAnyFileCallLeavesTheDamagedLogOrTheRepairedO
     }
   }
   // The copy and the rewrite each open, write, sync and close.
-  EXPECT_GE(failed_calls, 10);
+  EXPECT_GE(failedCalls, 10);
 }
 
 }  // namespace

@@ -34,9 +34,9 @@ class SortCommandTest : public WholeLogTest {
 
 TEST_F(SortCommandTest, CountsUpWhileReadingAndDownWhileWriting) {
   const struct {
-    std::vector<TLogItem> entries;
-    std::vector<int> shown;
-    std::vector<std::string> sorted;
+    std::vector<TLogItem> Entries;
+    std::vector<int> Shown;
+    std::vector<std::string> Sorted;
   } cases[] = {
       {{MakeEntry(4, 3, 1995, 9, 0, 10, 0, "c"), MakeEntry(2, 3, 1995, 9, 0, 10, 0, "a"),
         MakeEntry(3, 3, 1995, 9, 0, 10, 0, "b")},
@@ -45,18 +45,18 @@ TEST_F(SortCommandTest, CountsUpWhileReadingAndDownWhileWriting) {
       {{MakeEntry(2, 3, 1995, 9, 0, 10, 0, "only")}, {0, 1, 0}, {"only"}},
   };
   for (const auto& c : cases) {
-    OpenLogWith(c.entries);
+    OpenLogWith(c.Entries);
     TGaugeRecorder gauges;
     SendCommand(*Window, IDM_SORT);
 
-    EXPECT_EQ(gauges.Shown("Sorting Log"), c.shown);
+    EXPECT_EQ(gauges.Shown("Sorting Log"), c.Shown);
     ASSERT_FALSE(gauges.Paints().empty());
     for (const TGaugeRecorder::TPaint& paint : gauges.Paints())
       EXPECT_EQ(paint.OwnerCursor, IDC_WAIT);
     EXPECT_EQ(gauges.Paints().back().WindowCursor, IDC_WAIT);
     EXPECT_EQ(Window->GetCursor(), IDC_ARROW);
     EXPECT_FALSE(HasProgressWindow());
-    EXPECT_EQ(StoredTexts(), c.sorted);
+    EXPECT_EQ(StoredTexts(), c.Sorted);
     EXPECT_TRUE(Boxes.Shown().empty());
   }
 }
