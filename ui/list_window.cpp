@@ -16,7 +16,7 @@
 #include "ui/about_dialog.h"
 #include "ui/help_commands.h"
 #include "ui/list_window_header.h"
-#include "ui/list_window_progress.h"
+#include "ui/pass_progress.h"
 #include "ui/repair_offer.h"
 #include "ui/store_error_box.h"
 
@@ -97,13 +97,15 @@ void TListWindow::SetupWindow() {
 }
 
 void TListWindow::LoadEntries() {
+  // The lines are read from the entries: none is shown while they are read.
+  List->ResetLines(0);
   Entries = TSortedLogItems();
   ReadOnly = false;
   // Another program may have added entries since the log was opened.
   TSalvageResult read;
   read.Status = RefreshLogHeader();
   if (read.Status.Ok()) {
-    TListPassProgress progress(this, "Loading Activities", LogOptions.EntryCount);
+    TPassProgress progress(this, "Loading Activities", LogOptions.EntryCount);
     read = ReadReadableEntries(Entries, progress.Step(), &EndPos);
   }
   const TStoreResult result = read.AsFailure(LogOptions.FileName);
@@ -139,7 +141,7 @@ void TListWindow::ReadRepaired() {
 TStoreResult TListWindow::WriteEntries() {
   TStoreResult result;
   {
-    TListPassProgress progress(this, "Writing Activities", LogOptions.EntryCount);
+    TPassProgress progress(this, "Writing Activities", LogOptions.EntryCount);
     result = RewriteLogEntries(Entries.All(), progress.Step(), &Version);
   }
   if (!result.Ok())

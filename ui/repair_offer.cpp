@@ -3,7 +3,7 @@
 #include "log/log_options.h"
 #include "log/log_repair.h"
 #include "platform/core/message_box.h"
-#include "ui/list_window_progress.h"
+#include "ui/pass_progress.h"
 #include "ui/store_error_box.h"
 
 bool OfferRepair(TWindow* owner, const std::string& message) {
@@ -15,7 +15,7 @@ bool OfferRepair(TWindow* owner, const std::string& message) {
   }
   TRepairResult repair;
   {
-    TListPassProgress progress(owner, "Repairing Log", LogOptions.EntryCount);
+    TPassProgress progress(owner, "Repairing Log", LogOptions.EntryCount);
     repair = RepairLogFile(progress.Step());
   }
   if (!repair.Status.Ok()) {

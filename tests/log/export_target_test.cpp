@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "log/log_entries.h"
 #include "log/log_export.h"
 #include "log/log_options.h"
 #include "log/text_stream.h"
@@ -61,10 +62,12 @@ TEST_F(ExportTargetTest, AnExportFailingAtAnyFileCallLeavesTheOldFileOrTheNewAnd
   using TCall = file_calls::TCall;
   // More than one buffer of the writer, so that writes fail part-way too;
   // written at once, as appending each would sync each.
-  std::vector<std::unique_ptr<TLogItem>> entries;
+  TLogEntries entries;
+  const std::string text(250, 'x');
   for (int i = 0; i < 300; ++i)
-    entries.push_back(
-        std::make_unique<TLogItem>(MakeEntry(2, 3, 1995, 9, 0, 10, 30, std::string(250, 'x'))));
+    entries.Append({TLogDate::FromDayMonthYear(2, 3, 1995),
+                    TLogTime::FromLocal(2, 3, 1995, 9, 0, 0),
+                    TLogTime::FromLocal(2, 3, 1995, 10, 30, 0), text});
   ASSERT_TRUE(RewriteLogEntries(entries).Ok());
   TTextStream expected;
   ASSERT_TRUE(WriteExport(expected).Ok());
