@@ -125,10 +125,11 @@ TReportResult BuildReport(const TReportQuery& query, const TStepCallback& step) 
   std::map<std::uint32_t, TDayAccumulator> days;
   std::map<std::string, TCategoryAccumulator, std::less<>> categories;
 
-  // Entries mostly come in date order and runs of one category, so the last
-  // day and category looked up are kept at hand.
-  TDayAccumulator* day = nullptr;
-  std::uint32_t day_number = 0;
+  // Entries mostly come in date order, now and then one typed in a few days
+  // late, and in runs of one category: the days of the last weeks and the
+  // last category looked up are kept at hand, as a walk of the tree of days
+  // costs more than the rest of an entry.
+  std::array<std::pair<std::uint32_t, TDayAccumulator*>, 64> recentDays{};
   TCategoryAccumulator* category = nullptr;
   std::string category_text;
   std::string key;
@@ -150,9 +151,10 @@ TReportResult BuildReport(const TReportQuery& query, const TStepCallback& step) 
     const TDuration duration = DurationOf(entry, clock);
     const std::int64_t minutes =
         RoundMinutes(duration.Hours * 60 + duration.Minutes, query.RoundMinutes, query.Mode);
-    if (!day || day_number != entry.Date.Value()) {
-      day_number = entry.Date.Value();
-      day = &days[day_number];
+    auto& [recentNumber, day] = recentDays[entry.Date.Value() % recentDays.size()];
+    if (!day || recentNumber != entry.Date.Value()) {
+      recentNumber = entry.Date.Value();
+      day = &days[recentNumber];
     }
     day->Entries += 1;
     day->Minutes += minutes;

@@ -71,6 +71,26 @@ TEST_F(ReportTest, UsesTheSummarysDurationOfEachEntry) {
   EXPECT_EQ(result.Report->Rows[0].Label, "Thu 02/03/1995");
 }
 
+TEST_F(ReportTest, EntriesOutOfDateOrderCountOnTheirOwnDay) {
+  CreateLog();
+  // 1 March and 4 May 1995 lie 64 days apart, as do 2 March and 5 May.
+  AppendEntries({MakeEntry(1, 3, 1995, 9, 0, 10, 0), MakeEntry(4, 5, 1995, 9, 0, 9, 10),
+                 MakeEntry(2, 3, 1995, 9, 0, 9, 20), MakeEntry(5, 5, 1995, 9, 0, 9, 30),
+                 MakeEntry(1, 3, 1995, 11, 0, 11, 1), MakeEntry(4, 5, 1995, 12, 0, 12, 2),
+                 MakeEntry(2, 3, 1995, 13, 0, 13, 3)});
+  const TReportResult result = BuildReport({});
+  ASSERT_TRUE(result.Report) << result.Status.Message();
+  std::vector<std::pair<std::string, std::int64_t>> rows;
+  for (const TReportRow& row : result.Report->Rows)
+    rows.emplace_back(row.Label, row.Minutes);
+  EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::int64_t>>{{"Wed 01/03/1995", 61},
+                                                                     {"Thu 02/03/1995", 23},
+                                                                     {"Thu 04/05/1995", 12},
+                                                                     {"Fri 05/05/1995", 30}}));
+  EXPECT_EQ(result.Report->Days.size(), 4u);
+  EXPECT_EQ(result.Report->Minutes, 126);
+}
+
 TEST_F(ReportTest, CategoriesGroupRegardlessOfCaseUnderTheirFirstSpelling) {
   CreateLog();
   AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "Client A: one"),
