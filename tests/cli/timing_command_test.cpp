@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "log/log_options.h"
 #include "log/log_presence.h"
 #include "log/log_store.h"
@@ -29,6 +32,26 @@ std::vector<std::pair<std::size_t, std::size_t>> ChangedRanges(const std::string
 // the end of the entry area after it.
 constexpr std::size_t kFlagPos = 56;
 constexpr std::size_t kEntriesEnd = 98;
+
+using TByteRange = std::pair<std::size_t, std::size_t>;
+constexpr TByteRange kCountField{15, 19};
+constexpr TByteRange kFlagField{kFlagPos, kFlagPos + 4};
+constexpr TByteRange kEndField{kFlagPos + 4, kFlagPos + 8};
+constexpr TByteRange kBehindEntries{kEntriesEnd,
+                                    SIZE_MAX};  // the parked record and what replaces it
+
+// Whether every byte that differs lies in one of `areas`.
+bool ChangesOnlyIn(const std::string& before, const std::string& after,
+                   const std::vector<TByteRange>& areas) {
+  for (const auto& [first, last] : ChangedRanges(before, after)) {
+    const bool inside = std::any_of(areas.begin(), areas.end(), [&](const TByteRange& area) {
+      return area.first <= first && last <= area.second;
+    });
+    if (!inside)
+      return false;
+  }
+  return true;
+}
 
 class TimingCommandTest : public CliTest {
  protected:
@@ -103,72 +126,75 @@ TEST_F(TimingCommandTest, StatesAndWhatEachCommandDoesInThem) {
     std::string state;  // idle, timing, past midnight, window
     std::vector<std::string> command;
     int code;
-    std::string out_or_error;  // the error line without the program name
-    bool changes;
+    std::string out_or_error;         // the error line without the program name
+    std::vector<TByteRange> changes;  // where the log may change; none: it stays as it was
   };
+  const std::vector<TByteRange> starts = {kFlagField, kBehindEntries};
+  const std::vector<TByteRange> stores = {kCountField, kFlagField, kEndField, kBehindEntries};
+  const std::vector<TByteRange> none;
   const TCase cases[] = {
-      {"idle", {"stop"}, 1, "No activity is being timed in @.", false},
-      {"idle", {"cancel"}, 1, "No activity is being timed in @.", false},
-      {"idle", {"start"}, 0, "Timing Abc since 12:00 PM on 02/03/1995.\n", true},
-      {"idle", {"toggle", "ignored"}, 0, "Timing Abc since 12:00 PM on 02/03/1995.\n", true},
+      {"idle", {"stop"}, 1, "No activity is being timed in @.", none},
+      {"idle", {"cancel"}, 1, "No activity is being timed in @.", none},
+      {"idle", {"start"}, 0, "Timing Abc since 12:00 PM on 02/03/1995.\n", starts},
+      {"idle", {"toggle", "ignored"}, 0, "Timing Abc since 12:00 PM on 02/03/1995.\n", starts},
       {"idle",
        {"start", "--at", "09:30 am"},
        0,
        "Timing Abc since 09:30 AM on 02/03/1995.\n",
-       true},
+       starts},
       {"idle",
        {"start", "--at", "12:01 PM"},
        1,
        "The start time 12:01 PM is later than now.",
-       false},
+       none},
       {"idle",
        {"start", "--at", "25:00 PM"},
        2,
        "start: --at \"25:00 PM\": The hour of the start time must be 1 to 12, Please re-enter "
        "start time correctly (see kestravo-log --help)",
-       false},
+       none},
       {"timing",
        {"start"},
        1,
        "An activity is already being timed in @, since 10:15 AM on 02/03/1995.",
-       false},
+       none},
       {"timing",
        {"cancel"},
        0,
        "Cancelled the activity timed since 10:15 AM on 02/03/1995; nothing was stored.\n",
-       true},
+       {kFlagField}},
       {"timing",
        {"toggle", "Done"},
        0,
        "Stored entry 2: 02/03/1995 10:15 AM to 12:00 PM (01:45) Done\n",
-       true},
+       stores},
       {"timing",
        {"stop", "--at", "11:00 AM"},
        0,
        "Stored entry 2: 02/03/1995 10:15 AM to 11:00 AM (00:45)\n",
-       true},
+       stores},
       {"timing",
        {"stop", "--at", "10:00 AM"},
        1,
        "The stop time 10:00 AM is before the start, 10:15 AM.",
-       false},
+       none},
       {"timing",
        {"stop", "--at", "12:30 PM"},
        1,
        "The stop time 12:30 PM is later than now.",
-       false},
+       none},
       {"past midnight",
        {"stop", "late"},
        0,
        "The activity has run over days, the log will be stopped at 11:59PM of the day it was "
        "started.\nStored entry 2: 01/03/1995 11:50 PM to 11:59 PM (00:09) late\n",
-       true},
+       stores},
   };
   const std::string in_window =
       "The log @ is open in the Kestravo window; time it there, or close it there first.";
   std::vector<TCase> all(std::begin(cases), std::end(cases));
   for (const char* command : {"start", "stop", "cancel", "toggle"})
-    all.push_back({"window", {command}, 1, in_window, false});
+    all.push_back({"window", {command}, 1, in_window, none});
   const std::string idle = ReadFileBytes(Log);
   for (const auto& c : all) {
     SCOPED_TRACE(c.state + " " + c.command[0]);
@@ -196,7 +222,9 @@ TEST_F(TimingCommandTest, StatesAndWhatEachCommandDoesInThem) {
     } else {
       ExpectErrorLine(run, c.code, expected);
     }
-    EXPECT_EQ(ReadFileBytes(Log) != before, c.changes);
+    const std::string after = ReadFileBytes(Log);
+    EXPECT_EQ(after != before, !c.changes.empty());
+    EXPECT_TRUE(ChangesOnlyIn(before, after, c.changes));
     ReleaseLogPresence();
   }
 }
