@@ -37,15 +37,15 @@ using TByteRange = std::pair<std::size_t, std::size_t>;
 constexpr TByteRange kCountField{15, 19};
 constexpr TByteRange kFlagField{kFlagPos, kFlagPos + 4};
 constexpr TByteRange kEndField{kFlagPos + 4, kFlagPos + 8};
-constexpr TByteRange kBehindEntries{kEntriesEnd,
-                                    SIZE_MAX};  // the parked record and what replaces it
+// The parked record, and the entry that takes its place.
+constexpr TByteRange kBehindEntries{kEntriesEnd, SIZE_MAX};
 
 // Whether every byte that differs lies in one of `areas`.
 bool ChangesOnlyIn(const std::string& before, const std::string& after,
                    const std::vector<TByteRange>& areas) {
-  for (const auto& [first, last] : ChangedRanges(before, after)) {
+  for (const TByteRange& changed : ChangedRanges(before, after)) {
     const bool inside = std::any_of(areas.begin(), areas.end(), [&](const TByteRange& area) {
-      return area.first <= first && last <= area.second;
+      return area.first <= changed.first && changed.second <= area.second;
     });
     if (!inside)
       return false;
