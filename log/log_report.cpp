@@ -53,7 +53,7 @@ std::string MonthLabel(int month, int year) {
 // Folds the days into one row per week or month, in date order.
 void FoldDays(const std::map<std::uint32_t, TDayAccumulator>& days, TReportGrouping by,
               std::vector<TReportRow>& rows) {
-  std::int64_t current_key = -1;
+  std::int64_t currentKey = -1;
   for (const auto& [number, day] : days) {
     const TLogDate date(number);
     std::int64_t key = number;
@@ -67,8 +67,8 @@ void FoldDays(const std::map<std::uint32_t, TDayAccumulator>& days, TReportGroup
       first = TLogDate::FromDayMonthYear(1, m, y);
       key = first.Value();
     }
-    if (key != current_key) {
-      current_key = key;
+    if (key != currentKey) {
+      currentKey = key;
       TReportRow row;
       row.First = first;
       if (by == TReportGrouping::Day) {
@@ -98,8 +98,8 @@ void IsoWeek(TLogDate date, int& year, int& week) {
   const std::uint32_t thursday = date.Value() - static_cast<std::uint32_t>(Weekday(date)) + 3;
   int d, m;
   TLogDate(thursday).Split(d, m, year);
-  const TLogDate first_of_year = TLogDate::FromDayMonthYear(1, 1, year);
-  week = static_cast<int>((thursday - first_of_year.Value()) / 7 + 1);
+  const TLogDate firstOfYear = TLogDate::FromDayMonthYear(1, 1, year);
+  week = static_cast<int>((thursday - firstOfYear.Value()) / 7 + 1);
 }
 
 std::int64_t RoundMinutes(std::int64_t minutes, int step, TRoundMode mode) {
@@ -121,7 +121,7 @@ std::int64_t RoundMinutes(std::int64_t minutes, int step, TRoundMode mode) {
 }
 
 TReportResult BuildReport(const TReportQuery& query, const TStepCallback& step) {
-  const bool by_category = query.By == TReportGrouping::Category;
+  const bool byCategory = query.By == TReportGrouping::Category;
   std::map<std::uint32_t, TDayAccumulator> days;
   std::map<std::string, TCategoryAccumulator, std::less<>> categories;
 
@@ -131,7 +131,7 @@ TReportResult BuildReport(const TReportQuery& query, const TStepCallback& step) 
   // costs more than the rest of an entry.
   std::array<std::pair<std::uint32_t, TDayAccumulator*>, 64> recentDays{};
   TCategoryAccumulator* category = nullptr;
-  std::string category_text;
+  std::string categoryText;
   std::string key;
   local_time::TPassClock clock;
 
@@ -140,10 +140,10 @@ TReportResult BuildReport(const TReportQuery& query, const TStepCallback& step) 
         (query.To.IsValid() && entry.Date > query.To)) {
       return;
     }
-    std::string_view entry_category;
-    if (by_category || !query.Category.empty())
-      entry_category = ActivityCategory(entry.Activity);
-    if (!query.Category.empty() && !SameLabel(entry_category, query.Category))
+    std::string_view entryCategory;
+    if (byCategory || !query.Category.empty())
+      entryCategory = ActivityCategory(entry.Activity);
+    if (!query.Category.empty() && !SameLabel(entryCategory, query.Category))
       return;
     if (!query.Tag.empty() && !HasActivityTag(entry.Activity, query.Tag))
       return;
@@ -159,17 +159,17 @@ TReportResult BuildReport(const TReportQuery& query, const TStepCallback& step) 
     day->Entries += 1;
     day->Minutes += minutes;
 
-    if (by_category) {
-      if (!category || !SameLabel(category_text, entry_category)) {
-        key = Folded(entry_category);
+    if (byCategory) {
+      if (!category || !SameLabel(categoryText, entryCategory)) {
+        key = Folded(entryCategory);
         auto found = categories.find(key);
         if (found == categories.end()) {
           const std::string label =
-              entry_category.empty() ? kNoCategory : std::string(entry_category);
+              entryCategory.empty() ? kNoCategory : std::string(entryCategory);
           found = categories.emplace(key, TCategoryAccumulator{label}).first;
         }
         category = &found->second;
-        category_text.assign(entry_category);
+        categoryText.assign(entryCategory);
       }
       category->Entries += 1;
       category->Minutes += minutes;
@@ -185,7 +185,7 @@ TReportResult BuildReport(const TReportQuery& query, const TStepCallback& step) 
     report.Minutes += total.Minutes;
     report.WeekdayMinutes[static_cast<std::size_t>(Weekday(TLogDate(number)))] += total.Minutes;
   }
-  if (by_category) {
+  if (byCategory) {
     for (auto& [folded, total] : categories) {
       TReportRow row;
       row.Label = std::move(total.Label);

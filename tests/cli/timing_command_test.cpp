@@ -123,11 +123,11 @@ TEST_F(TimingCommandTest, StopAddsOneEntryAndClearsTheRunningState) {
 
 TEST_F(TimingCommandTest, StatesAndWhatEachCommandDoesInThem) {
   struct TCase {
-    std::string state;  // idle, timing, past midnight, window
-    std::vector<std::string> command;
-    int code;
-    std::string out_or_error;         // the error line without the program name
-    std::vector<TByteRange> changes;  // where the log may change; none: it stays as it was
+    std::string State;  // idle, timing, past midnight, window
+    std::vector<std::string> Command;
+    int Code;
+    std::string OutOrError;           // the error line without the program name
+    std::vector<TByteRange> Changes;  // where the log may change; none: it stays as it was
   };
   const std::vector<TByteRange> starts = {kFlagField, kBehindEntries};
   const std::vector<TByteRange> stores = {kCountField, kFlagField, kEndField, kBehindEntries};
@@ -190,41 +190,41 @@ TEST_F(TimingCommandTest, StatesAndWhatEachCommandDoesInThem) {
        "started.\nStored entry 2: 01/03/1995 11:50 PM to 11:59 PM (00:09) late\n",
        stores},
   };
-  const std::string in_window =
+  const std::string kInWindow =
       "The log @ is open in the Kestravo window; time it there, or close it there first.";
   std::vector<TCase> all(std::begin(cases), std::end(cases));
   for (const char* command : {"start", "stop", "cancel", "toggle"})
-    all.push_back({"window", {command}, 1, in_window, none});
+    all.push_back({"window", {command}, 1, kInWindow, none});
   const std::string idle = ReadFileBytes(Log);
   for (const auto& c : all) {
-    SCOPED_TRACE(c.state + " " + c.command[0]);
+    SCOPED_TRACE(c.State + " " + c.Command[0]);
     WriteFileBytes(Log, idle);
-    if (c.state == "timing")
+    if (c.State == "timing")
       WindowClosedWhileTiming(MakeEntry(2, 3, 1995, 10, 15, 10, 15));
-    if (c.state == "past midnight")
+    if (c.State == "past midnight")
       WindowClosedWhileTiming(MakeEntry(1, 3, 1995, 23, 50, 23, 50));
     // The window holds the log open, timing as the file says or not.
-    if (c.state == "window") {
+    if (c.State == "window") {
       WindowClosedWhileTiming(MakeEntry(2, 3, 1995, 10, 15, 10, 15));
       ASSERT_TRUE(HoldLogPresence(Log).Ok());
     }
     const std::string before = ReadFileBytes(Log);
 
-    std::vector<std::string> args = {c.command[0], "@log.kvo"};
-    args.insert(args.end(), c.command.begin() + 1, c.command.end());
+    std::vector<std::string> args = {c.Command[0], "@log.kvo"};
+    args.insert(args.end(), c.Command.begin() + 1, c.Command.end());
     const TCliRun run = Run(args);
-    std::string expected = c.out_or_error;
+    std::string expected = c.OutOrError;
     if (const std::size_t at = expected.find('@'); at != std::string::npos)
       expected.replace(at, 1, Log);
-    if (c.code == 0) {
+    if (c.Code == 0) {
       EXPECT_EQ(run.Code, 0) << run.Err;
       EXPECT_EQ(run.Out, expected);
     } else {
-      ExpectErrorLine(run, c.code, expected);
+      ExpectErrorLine(run, c.Code, expected);
     }
     const std::string after = ReadFileBytes(Log);
-    EXPECT_EQ(after != before, !c.changes.empty());
-    EXPECT_TRUE(ChangesOnlyIn(before, after, c.changes));
+    EXPECT_EQ(after != before, !c.Changes.empty());
+    EXPECT_TRUE(ChangesOnlyIn(before, after, c.Changes));
     ReleaseLogPresence();
   }
 }
