@@ -1,10 +1,11 @@
 #include "log/log_report.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "log/activity_labels.h"
-#include "log/log_item.h"
+#include "log/entry_text.h"
 #include "log/log_pass.h"
 
 namespace {
@@ -36,8 +37,10 @@ std::string TwoDigits(int value) {
 }
 
 std::string DayLabel(TLogDate day) {
-  const TLogItem item(day, TLogTime(), TLogTime(), {});
-  return std::string(kWeekdayNames[Weekday(day)]) + ' ' + item.DateText();
+  std::string out = kWeekdayNames[Weekday(day)];
+  out += ' ';
+  AppendDateText(out, day);
+  return out;
 }
 
 std::string WeekLabel(TLogDate day) {
