@@ -73,6 +73,11 @@ TExportTarget::TExportTarget(const std::string& path) : Path(path) {
     }
     return;
   }
+  if (exists && (targetStatus.st_uid != ::geteuid() || targetStatus.st_gid != ::getegid())) {
+    OtherOwner = true;
+    OwnerUser = targetStatus.st_uid;
+    OwnerGroup = targetStatus.st_gid;
+  }
   if (exists && ::access(FolderOf(Target).c_str(), W_OK) != 0 &&
       ::access(Target.c_str(), W_OK) == 0) {
     // The folder takes no new file; the file itself may still be written.
@@ -80,6 +85,14 @@ TExportTarget::TExportTarget(const std::string& path) : Path(path) {
     Out = std::fopen(Target.c_str(), "wb");
     if (!Out)
       Error = TStoreResult::FromErrno(TCode::OpenFailed, Path, errno);
+  }
+#endif
+}
+
+void TExportTarget::KeepOwner() const {
+#if !defined(_WIN32)
+  if (OtherOwner) {
+    [[maybe_unused]] const int ignored = ::chown(Target.c_str(), OwnerUser, OwnerGroup);
   }
 #endif
 }

@@ -27,6 +27,10 @@ class TExportTarget {
   // file to replace and File() is null.
   bool Replaces() const { return Kind == TKind::Replacing; }
   const std::string& Replaced() const { return Target; }
+  // Once replaced, gives the new file the owner of the old one where that
+  // was another user (an export run as root); where that fails the new file
+  // stays the user's own.
+  void KeepOwner() const;
 
   // The open target when it is written directly.
   std::FILE* File() const { return Out; }
@@ -49,6 +53,10 @@ class TExportTarget {
   std::string Path;    // as the user named it
   std::string Target;  // with symbolic links followed
   TKind Kind = TKind::Replacing;
+  // The owner of the file replaced, where it is not the user.
+  bool OtherOwner = false;
+  unsigned OwnerUser = 0;
+  unsigned OwnerGroup = 0;
   std::FILE* Out = nullptr;
   TStoreResult Error;
 };

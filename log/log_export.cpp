@@ -67,13 +67,16 @@ TStoreResult ExportLogFile(const std::string& path, const TStepCallback& step) {
   if (!target.GetError().Ok())
     return target.GetError();
   if (target.Replaces()) {
-    return ReplaceFile(target.Replaced(), [&](TLogWriter& writer) {
+    const TStoreResult replaced = ReplaceFile(target.Replaced(), [&](TLogWriter& writer) {
       TTextStream out([&writer](std::string_view bytes) { return writer.WriteBytes(bytes); });
       if (TStoreResult read = WriteExport(out, step); !read.Ok())
         writer.Fail(std::move(read));
       else
         out.Flush();  // a failed write is the writer's own failure
     });
+    if (replaced.Ok())
+      target.KeepOwner();
+    return replaced;
   }
   if (!target.File())
     return target.GetError();

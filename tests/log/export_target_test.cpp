@@ -97,6 +97,20 @@ TEST_F(ExportTargetTest, AnExportFailingAtAnyFileCallLeavesTheOldFileOrTheNewAnd
   EXPECT_GE(failed, 8);
 }
 
+TEST_F(ExportTargetTest, AnotherUsersFileKeepsItsOwnerWhenRootReplacesIt) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only root can give a file to another user";
+  const std::string path = Dir.File("out.txt");
+  WriteFileBytes(path, "their export");
+  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  ASSERT_TRUE(ExportLogFile(path).Ok());
+  EXPECT_EQ(ReadFileBytes(path), Expected);
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, 65534u);
+  EXPECT_EQ(status.st_gid, 65534u);
+}
+
 TEST_F(ExportTargetTest, ASymbolicLinkStaysAndTheFileItNamesIsReplaced) {
   fs::create_directory(Dir.File("real"));
   const std::string real = Dir.File("real/export.txt");
