@@ -24,6 +24,7 @@
 #include "ui/gauge_window.h"
 #include "ui/list_window.h"
 #include "ui/main_window.h"
+#include "ui/report_window.h"
 
 namespace {
 
@@ -112,6 +113,34 @@ void BM_WindowExport(benchmark::State& state) {
              {}});
 }
 BENCHMARK(BM_WindowExport)->Apply(PairedAtLogSizes);
+
+// View > Report, from the command to the window painted and closed again,
+// against the tool's report of the same week.
+void BM_WindowReport(benchmark::State& state) {
+  const TBenchLog& log = BenchLog(static_cast<std::uint32_t>(state.range(0)));
+  OpenBenchLog(log.Path);
+  RunPaired(state, log,
+            {[] {
+               SendCommand(MainWindow(), IDM_REPORT);
+               TReportWindow* report = nullptr;
+               for (TWindow* child : MainWindow().GetChildren()) {
+                 if (auto* found = dynamic_cast<TReportWindow*>(child))
+                   report = found;
+               }
+               if (!report)
+                 return false;
+               report->GetHandle()->repaint();
+               const bool shown = !report->GetTable().Totals.empty();
+               SendCommand(*report, IDM_EXIT);
+               DeleteClosedWindows();
+               return shown;
+             },
+             [&] {
+               return Tool({"report", log.Path, "--week"});
+             },
+             {}});
+}
+BENCHMARK(BM_WindowReport)->Apply(PairedAtLogSizes);
 
 // A core pass stepping a shown gauge, against the same pass with no steps at
 // all: what the gauge costs. The passes: the summary, the read and sort of the
