@@ -336,15 +336,15 @@ bool Export(const std::string& path, std::FILE* out) {
   return o.Close();
 }
 
-bool ExportDurably(const std::string& path, const std::string& out_path) {
-  const std::string temp = out_path + ".lean-export";
+bool ExportDurably(const std::string& path, const std::string& outPath) {
+  const std::string temp = outPath + ".lean-export";
   std::FILE* out = std::fopen(temp.c_str(), "wb");
   if (!out)
     return false;
   bool ok = Export(path, out) && ::fsync(::fileno(out)) == 0;
-  ok = std::fclose(out) == 0 && ok && std::rename(temp.c_str(), out_path.c_str()) == 0;
-  const std::size_t slash = out_path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : out_path.substr(0, slash + 1);
+  ok = std::fclose(out) == 0 && ok && std::rename(temp.c_str(), outPath.c_str()) == 0;
+  const std::size_t slash = outPath.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : outPath.substr(0, slash + 1);
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   ok = ok && dir >= 0 && ::fsync(dir) == 0;
   if (dir >= 0)

@@ -18,14 +18,14 @@ namespace {
 
 constexpr const char* kNull = "/dev/null";
 
-bool Tool(const std::vector<std::string>& args, const std::string& out_path = kNull) {
-  std::ofstream out(out_path, std::ios::binary);
+bool Tool(const std::vector<std::string>& args, const std::string& outPath = kNull) {
+  std::ofstream out(outPath, std::ios::binary);
   std::ostringstream err;
   return cli::RunCli(args, out, err) == 0;
 }
 
-bool LeanTo(const std::string& out_path, const std::function<bool(std::FILE*)>& pass) {
-  std::FILE* out = std::fopen(out_path.c_str(), "wb");
+bool LeanTo(const std::string& outPath, const std::function<bool(std::FILE*)>& pass) {
+  std::FILE* out = std::fopen(outPath.c_str(), "wb");
   if (!out)
     return false;
   const bool ok = pass(out);
@@ -41,25 +41,25 @@ std::string Bytes(const std::string& path) {
 // output) against the lean pass writing to the file it is given, compared
 // once and then timed.
 void RunCommand(benchmark::State& state, const TBenchLog& log, std::vector<std::string> args,
-                const std::function<bool(const std::string&)>& lean, bool to_file) {
-  const std::string tool_out = BenchFile("tool.out");
-  const std::string lean_out = BenchFile("lean.out");
-  if (to_file)
-    args.push_back(tool_out);
-  const bool made = to_file ? Tool(args) : Tool(args, tool_out);
-  if (!made || !lean(lean_out) || Bytes(tool_out) != Bytes(lean_out)) {
+                const std::function<bool(const std::string&)>& lean, bool toFile) {
+  const std::string toolOut = BenchFile("tool.out");
+  const std::string leanOut = BenchFile("lean.out");
+  if (toFile)
+    args.push_back(toolOut);
+  const bool made = toFile ? Tool(args) : Tool(args, toolOut);
+  if (!made || !lean(leanOut) || Bytes(toolOut) != Bytes(leanOut)) {
     state.SkipWithError("the pass and its reference do not write the same bytes");
     return;
   }
   RunPaired(state, log,
-            {[&] { return to_file ? Tool(args) : Tool(args, kNull); },
-             [&] { return lean(to_file ? lean_out : kNull); },
+            {[&] { return toFile ? Tool(args) : Tool(args, kNull); },
+             [&] { return lean(toFile ? leanOut : kNull); },
              {}});
 }
 
 // A lean pass that writes to standard output, sent to a file.
 std::function<bool(const std::string&)> Printing(std::function<bool(std::FILE*)> pass) {
-  return [pass = std::move(pass)](const std::string& out_path) { return LeanTo(out_path, pass); };
+  return [pass = std::move(pass)](const std::string& outPath) { return LeanTo(outPath, pass); };
 }
 
 void BM_Check(benchmark::State& state) {
@@ -112,7 +112,7 @@ void BM_Export(benchmark::State& state) {
   }
   RunCommand(
       state, log, {"export", copy},
-      [&](const std::string& out_path) { return lean::ExportDurably(copy, out_path); }, true);
+      [&](const std::string& outPath) { return lean::ExportDurably(copy, outPath); }, true);
 }
 BENCHMARK(BM_Export)
     ->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1, 2, 3}})
@@ -130,9 +130,9 @@ void BM_Sort(benchmark::State& state) {
   };
   fresh();
   const bool sorted = Tool({"sort", copy});
-  const std::string tool_sorted = Bytes(copy);
+  const std::string toolSorted = Bytes(copy);
   fresh();
-  if (!sorted || !lean::Sort(copy, true) || Bytes(copy) != tool_sorted) {
+  if (!sorted || !lean::Sort(copy, true) || Bytes(copy) != toolSorted) {
     state.SkipWithError("the sort and its reference do not write the same bytes");
     return;
   }

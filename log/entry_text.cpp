@@ -159,11 +159,11 @@ void AppendListLine(std::string& out, const TEntryView& entry, bool show_duratio
   // width the text is cut anyway, so only that much is looked at.
   const std::string_view text = entry.Activity;
   const std::size_t looked = std::min(text.size(), kListTextWidth);
-  std::size_t shown_size = 0;
-  while (shown_size < looked && text[shown_size] != '\r' && text[shown_size] != '\n')
-    ++shown_size;
-  const bool cut = shown_size < text.size();
-  const std::string_view shown = text.substr(0, shown_size);
+  std::size_t shownSize = 0;
+  while (shownSize < looked && text[shownSize] != '\r' && text[shownSize] != '\n')
+    ++shownSize;
+  const bool cut = shownSize < text.size();
+  const std::string_view shown = text.substr(0, shownSize);
 
   const TClockTimes t = ClockTimes(entry, clock);
   char fixed[80];

@@ -37,10 +37,10 @@ TStoreResult TSalvageResult::AsFailure(const std::string& path) const {
 }
 
 TSalvageResult ReadReadableEntries(TSortedLogItems& entries, const TStepCallback& step,
-                                   std::uint32_t* end_pos) {
+                                   std::uint32_t* endPos) {
   ReserveForEntryArea(entries);
   TSalvageResult result = VisitReadableEntries(
-      step, [&](const TEntryView& entry, std::uint32_t) { entries.AddUnsorted(entry); }, end_pos);
+      step, [&](const TEntryView& entry, std::uint32_t) { entries.AddUnsorted(entry); }, endPos);
   entries.SortAdded();
   return result;
 }

@@ -44,11 +44,11 @@ struct TSalvageResult {
 // const TEntryView&, valid until the next). A record that cannot be read is
 // skipped up to the next plausible one. Stops after EntryCount entries, at
 // the end of the file, or, behind damage, at the parked running activity.
-// `end_pos`, when given, receives the offset just past the last record read.
+// `endPos`, when given, receives the offset just past the last record read.
 // A template, so that a pass's visit is inlined into its loop.
 template <class TVisit>
 TSalvageResult VisitReadableEntries(const TStepCallback& step, TVisit&& visit,
-                                    std::uint32_t* end_pos = nullptr) {
+                                    std::uint32_t* endPos = nullptr) {
   TSalvageResult result;
   result.Damage.Counted = LogOptions.EntryCount;
   TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
@@ -75,15 +75,15 @@ TSalvageResult VisitReadableEntries(const TStepCallback& step, TVisit&& visit,
   }
   result.Status = reader.GetError();
   result.Damage.Found = found;
-  if (end_pos)
-    *end_pos = reader.Position();
+  if (endPos)
+    *endPos = reader.Position();
   return result;
 }
 
 // An entry of its own, with a copy of the view's text.
 std::unique_ptr<TLogItem> ItemOf(const TEntryView& entry);
 
-// The same pass, keeping the entries; `end_pos`, when given, receives the
+// The same pass, keeping the entries; `endPos`, when given, receives the
 // offset just past the last record read.
 TSalvageResult ReadReadableEntries(TSortedLogItems& entries, const TStepCallback& step = {},
-                                   std::uint32_t* end_pos = nullptr);
+                                   std::uint32_t* endPos = nullptr);
