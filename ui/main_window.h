@@ -25,6 +25,8 @@ class TMainWindow : public TFrameWindow {
   void StartActivity();
   void StopActivity();
   void ToggleActivity();
+  // Start, from a time of today the user names.
+  void CmStartEarlier();
   // Resumes the activity parked in the log just opened.
   void ResumeStoredActivity();
 
@@ -39,6 +41,7 @@ class TMainWindow : public TFrameWindow {
   // The whole-log commands and the about box.
   void SortLog();
   void CmInformation();
+  void CmReport();
   void CmExport();
   void CmAbout();
   // Entries typed in by hand, and the list window.

@@ -1,12 +1,13 @@
 #include "platform/gui/open_save_dialog.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
 
 #include "platform/core/code_page_1252.h"
-#include "platform/gui/file_dialog_script.h"
 #include "platform/core/message_box.h"
 #include "platform/gui/window.h"
 
@@ -58,11 +59,17 @@ bool Acceptable(const std::string& path, const TOpenSaveDialog::TData& data, boo
   return true;
 }
 
-int RunScripted(TFileDialogScript& script, TOpenSaveDialog::TData& data, bool save,
-                TWindow* parent) {
-  script.Record({save, data.Flags, data.Filter, data.FileName, data.InitialDir, data.DefExt});
-  for (;;) {
-    const std::optional<std::string> typed = script.NextAnswer();
+TFileDialogHook& Hook() {
+  static TFileDialogHook hook;
+  return hook;
+}
+
+int RunHooked(const TFileDialogHook& hook, TOpenSaveDialog::TData& data, bool save,
+              TWindow* parent) {
+  const TFileDialogRequest request{save,          data.Flags,      data.Filter,
+                                   data.FileName, data.InitialDir, data.DefExt};
+  for (int attempt = 0;; ++attempt) {
+    const std::optional<std::string> typed = hook(request, attempt);
     if (!typed)
       return IDCANCEL;
     const std::string path = CompleteFileName(*typed, Directory(data).toStdString(), data.DefExt);
@@ -106,8 +113,8 @@ TOpenSaveDialog::TData::TData(std::uint32_t flags, std::string_view filter,
     : Flags(flags), Filter(filter), InitialDir(initialDir), DefExt(defExt) {}
 
 int TOpenSaveDialog::Execute() {
-  if (TFileDialogScript* script = TFileDialogScript::Active()) {
-    return RunScripted(*script, Data, IsSave(), Parent);
+  if (const TFileDialogHook& hook = Hook()) {
+    return RunHooked(hook, Data, IsSave(), Parent);
   }
   return RunQt(Data, IsSave(), Parent);
 }
@@ -121,39 +128,6 @@ std::string CompleteFileName(std::string_view typed, std::string_view directory,
   return QDir::cleanPath(path).toStdString();
 }
 
-namespace {
-
-TFileDialogScript*& ActiveFileScript() {
-  static TFileDialogScript* script = nullptr;
-  return script;
-}
-
-}  // namespace
-
-TFileDialogScript::TFileDialogScript() : Previous(ActiveFileScript()) {
-  ActiveFileScript() = this;
-}
-
-TFileDialogScript::~TFileDialogScript() {
-  ActiveFileScript() = Previous;
-}
-
-TFileDialogScript* TFileDialogScript::Active() {
-  return ActiveFileScript();
-}
-
-TFileDialogScript& TFileDialogScript::Answer(std::string typed) {
-  Answers.emplace_back(std::move(typed));
-  return *this;
-}
-
-TFileDialogScript& TFileDialogScript::Cancel() {
-  Answers.emplace_back(std::nullopt);
-  return *this;
-}
-
-std::optional<std::string> TFileDialogScript::NextAnswer() {
-  if (Next >= Answers.size())
-    return std::nullopt;
-  return Answers[Next++];
+TFileDialogHook SetFileDialogHook(TFileDialogHook hook) {
+  return std::exchange(Hook(), std::move(hook));
 }

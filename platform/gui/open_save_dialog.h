@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,3 +65,18 @@ class TFileSaveDialog : public TOpenSaveDialog {
 // directory, and given ".defExt" when its file name has no extension.
 std::string CompleteFileName(std::string_view typed, std::string_view directory,
                              std::string_view defExt);
+
+// What an open or save dialog was asked to show.
+struct TFileDialogRequest {
+  bool Save = false;
+  std::uint32_t Flags = 0;
+  std::string Filter, FileName, InitialDir, DefExt;
+};
+
+// The seam through which a test stands in for the person at the file
+// dialogs: asked as a dialog opens (attempt 0) and again after each name the
+// dialog refused, it answers the name typed, or nothing to cancel. While one
+// is installed no real file dialog opens. Returns the hook it replaces.
+using TFileDialogHook =
+    std::function<std::optional<std::string>(const TFileDialogRequest& request, int attempt)>;
+TFileDialogHook SetFileDialogHook(TFileDialogHook hook);

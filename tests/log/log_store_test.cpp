@@ -133,7 +133,8 @@ TEST_F(LogStoreTest, OpeningAcceptsOnlyTheIdentification) {
   } bad[] = {{"text.txt", "Date,Start Time,Stop Time\r\nthis is text\r\n"},
              {"empty.kvo", ""},
              {"other.kvo", std::string(":\0\1\0\0KESTRAVO3\0", 15)},
-             {"short.kvo", std::string(":\0\1\0\0KESTRAVO2", 14)}};
+             {"short.kvo", std::string(":\0\1\0\0KESTRAVO2", 14)},
+             {"unended.kvo", std::string(":\0\1\0\0KESTRAVO2X", 15)}};
   for (const auto& b : bad) {
     const std::string path = Dir.File(b.name);
     WriteFileBytes(path, b.bytes);
@@ -147,7 +148,7 @@ TEST_F(LogStoreTest, OpeningAcceptsOnlyTheIdentification) {
     EXPECT_EQ(Boxes.Shown().back().Type, MB_OK | MB_ICONSTOP);
   }
   EXPECT_EQ(OpenLogFile(Dir.File("missing.kvo"), opened).GetCode(), TCode::OpenFailed);
-  EXPECT_EQ(Boxes.Shown().size(), 4u);
+  EXPECT_EQ(Boxes.Shown().size(), 5u);
   EXPECT_EQ(opened.FileName, good) << "a failed open changes nothing";
 }
 
@@ -246,6 +247,16 @@ TEST_F(LogStoreTest, TooLongTextIsRefusedAndNothingWritten) {
   EXPECT_EQ(ReadFileBytes(path), before);
   EXPECT_EQ(LogOptions.EntryCount, 0u);
   EXPECT_TRUE(AppendLogEntry(MakeEntry(2, 3, 1995, 9, 0, 10, 0, std::string(254, 'x'))).Ok());
+
+  // A running activity is parked cut to 254 bytes rather than refused.
+  LogOptions.Running = 1;
+  ASSERT_TRUE(SaveRunState(MakeEntry(2, 3, 1995, 11, 0, 11, 0, std::string(300, 'y'))).Ok());
+  EXPECT_EQ(ReadFileBytes(path).size(), LogOptions.RunningEntryPos + 29u + 254u);
+  TLogReader parked(path, LogOptions.RunningEntryPos);
+  const auto item = parked.Read();
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->Activity, std::string(254, 'y'));
+  LogOptions.Running = 0;
 
   EXPECT_EQ(CreateLogFile(Dir.File("long.kvo"), std::string(255, 'n'), "").GetCode(),
             TCode::TextTooLong);

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/resources/resource.h"  // TIncludeResolver
+#include "platform/resource_script/resource_script.h"  // TIncludeResolver
 
 enum class TTokenKind { Number, String, Name, Punct, End };
 

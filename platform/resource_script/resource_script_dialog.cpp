@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "platform/resources/resource_script_parser.h"
+#include "platform/resource_script/resource_script_parser.h"
 
 namespace {
 

@@ -9,11 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/resources/resource.h"
-#include "platform/resources/resource_script_lexer.h"
-
-// Keywords, resource names and version keys compare without regard to ASCII case.
-bool EqualsNoCase(std::string_view a, std::string_view b);
+#include "platform/resource_script/resource_script.h"
+#include "platform/resource_script/resource_script_lexer.h"
 
 class TScriptParser {
  public:

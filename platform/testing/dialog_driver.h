@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-class TDialog;
+#include "platform/gui/dialog.h"
 
 inline constexpr int VK_BACK = 0x08;
 inline constexpr int VK_TAB = 0x09;
@@ -60,9 +60,9 @@ class TDialogDriver {
   TDialog& Running;
 };
 
-// While one exists, each modal dialog that runs takes the next action once it
-// shows; a dialog without an action, or still open when its action returns,
-// ends with IDCANCEL and is counted.
+// While one exists (it installs itself as the dialogs' run hook), each modal
+// dialog that runs takes the next action once it shows; a dialog without an action, or still open
+// when its action returns, ends with IDCANCEL and is counted.
 class TDialogScript {
  public:
   using TAction = std::function<void(TDialogDriver&)>;
@@ -80,10 +80,12 @@ class TDialogScript {
   int LeftOpen() const { return Unended; }
 
  private:
-  friend void ScheduleDialogScriptStep(TDialog& dialog);
+  // Runs the next action inside the dialog once its modal loop has started.
+  void Schedule(TDialog& dialog);
+
   std::vector<TAction> Actions;
   std::size_t Next = 0;
   std::vector<std::string> Captions;
   int Unended = 0;
-  TDialogScript* Previous;
+  TDialogRunHook Previous;
 };

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "platform/resources/resource_script_parser.h"
+#include "platform/resource_script/resource_script_parser.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/resources/resource_script_symbols.h"
+#include "platform/resource_script/resource_script_symbols.h"
 
 #include <array>
 #include <utility>

@@ -1,20 +1,17 @@
 // For tests: answers for the open and save dialogs, in order, instead of a
-// person. While a script exists no real file dialog opens; one with no
-// answer left is cancelled.
+// person. While a script exists (it installs itself as the file dialogs'
+// hook) no real file dialog opens; one with no answer left is cancelled.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/gui/open_save_dialog.h"
+
 class TFileDialogScript {
  public:
-  struct TRequest {
-    bool Save = false;
-    std::uint32_t Flags = 0;
-    std::string Filter, FileName, InitialDir, DefExt;
-  };
+  using TRequest = TFileDialogRequest;
 
   TFileDialogScript();
   ~TFileDialogScript();
@@ -29,14 +26,11 @@ class TFileDialogScript {
   // The dialogs shown so far, as they were asked for.
   const std::vector<TRequest>& Shown() const { return Requests; }
 
-  // For the dialog: the next answer; nothing for Cancel or when none is left.
-  std::optional<std::string> NextAnswer();
-  void Record(TRequest request) { Requests.push_back(std::move(request)); }
-  static TFileDialogScript* Active();
-
  private:
+  std::optional<std::string> Reply(const TRequest& request, int attempt);
+
   std::vector<std::optional<std::string>> Answers;
   std::size_t Next = 0;
   std::vector<TRequest> Requests;
-  TFileDialogScript* Previous;
+  TFileDialogHook Previous;
 };

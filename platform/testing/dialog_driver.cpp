@@ -1,4 +1,4 @@
-#include "platform/gui/dialog_driver.h"
+#include "platform/testing/dialog_driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,16 +11,10 @@
 
 #include "platform/gui/control_text.h"
 #include "platform/gui/dialog.h"
-#include "platform/gui/dialog_script_step.h"
 #include "platform/gui/window_messages.h"
 #include "platform/resources/window_styles.h"
 
 namespace {
-
-TDialogScript*& ActiveScript() {
-  static TDialogScript* script = nullptr;
-  return script;
-}
 
 int QtKeyOf(int virtualKey) {
   switch (virtualKey) {
@@ -185,12 +179,11 @@ void TDialogDriver::End(int result) {
   Running.Destroy(result);
 }
 
-TDialogScript::TDialogScript() : Previous(ActiveScript()) {
-  ActiveScript() = this;
-}
+TDialogScript::TDialogScript()
+    : Previous(SetDialogRunHook([this](TDialog& dialog) { Schedule(dialog); })) {}
 
 TDialogScript::~TDialogScript() {
-  ActiveScript() = Previous;
+  SetDialogRunHook(std::move(Previous));
 }
 
 TDialogScript& TDialogScript::Then(TAction action) {
@@ -198,20 +191,17 @@ TDialogScript& TDialogScript::Then(TAction action) {
   return *this;
 }
 
-void ScheduleDialogScriptStep(TDialog& dialog) {
-  TDialogScript* script = ActiveScript();
-  if (!script)
-    return;
-  script->Captions.push_back(dialog.GetCaption());
-  TDialogScript::TAction action;
-  if (script->Next < script->Actions.size())
-    action = script->Actions[script->Next++];
-  QTimer::singleShot(0, dialog.GetHandle(), [&dialog, script, action] {
+void TDialogScript::Schedule(TDialog& dialog) {
+  Captions.push_back(dialog.GetCaption());
+  TAction action;
+  if (Next < Actions.size())
+    action = Actions[Next++];
+  QTimer::singleShot(0, dialog.GetHandle(), [&dialog, this, action] {
     TDialogDriver driver(dialog);
     if (action)
       action(driver);
     if (dialog.IsRunning()) {
-      ++script->Unended;
+      ++Unended;
       dialog.Destroy(IDCANCEL);
     }
   });

@@ -1,17 +1,10 @@
-#include "platform/resources/resource_script_parser.h"
+#include "platform/resource_script/resource_script_parser.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
-#include "platform/resources/resource_script_symbols.h"
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) ==
-           std::toupper(static_cast<unsigned char>(y));
-  });
-}
+#include "platform/resource_script/resource_script_symbols.h"
 
 namespace {
 

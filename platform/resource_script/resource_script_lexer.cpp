@@ -1,4 +1,4 @@
-#include "platform/resources/resource_script_lexer.h"
+#include "platform/resource_script/resource_script_lexer.h"
 
 #include <cctype>
 #include <utility>
