@@ -6,7 +6,6 @@
 #include "log/atomic_replace.h"
 #include "log/log_format.h"
 #include "log/log_header.h"
-#include "log/log_presence.h"
 #include "log/log_store.h"
 #include "log/store_rewrite.h"
 #include "platform/core/message_box.h"
@@ -43,7 +42,6 @@ TStoreResult ReplaceLog(TLockedLog& log, const std::function<void(TLogWriter&)>&
   TStoreResult result = ReplaceFile(log.Path(), write, &replacement);
   if (replacement.IsOpen()) {
     TStoreResult adopted = log.Adopt(std::move(replacement));
-    RenewLogPresence(log.Path());
     if (result.Ok())
       result = adopted;
   }
