@@ -17,6 +17,7 @@
 #include "log/log_reader.h"
 #include "log/log_store.h"
 #include "platform/core/file_calls.h"
+#include "platform/core/file_lock.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace {
@@ -205,6 +206,30 @@ TEST_F(ConcurrentWritersTest, AnAddKilledAtAnyMomentLeavesEveryEntryBeforeIt) {
     EXPECT_EQ(after.back(), "after " + std::to_string(attempt));
     stored = after.size();
   }
+}
+
+TEST_F(ConcurrentWritersTest, AWriterWaitsForTheLockAWhileThenGivesUpNamingTheLog) {
+  const std::string path = MakeLog(3);
+  const std::string base = ReadFileBytes(path);
+  file_calls::TFile held;
+  ASSERT_EQ(file_calls::OpenLockedForWriting(path, held), 0);
+  for (const auto& args : {Add(path, "refused"), std::vector<std::string>{"sort", path}}) {
+    SCOPED_TRACE(args[0]);
+    ExpectErrorLine(Run(args), 1,
+                    "The log file " + path +
+                        " is being written by another program; nothing was changed. Please try "
+                        "again.");
+    EXPECT_EQ(ReadFileBytes(path), base);
+  }
+  // A lock let go of while the writer waits lets it in.
+  std::thread release([&] {
+    std::this_thread::sleep_for(300ms);
+    held.Close();
+  });
+  const TCliRun late = Run(Add(path, "after the wait"));
+  release.join();
+  EXPECT_EQ(late.Code, 0) << late.Err;
+  EXPECT_EQ(Activities(path).back(), "after the wait");
 }
 
 }  // namespace
