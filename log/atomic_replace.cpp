@@ -87,13 +87,13 @@ TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogW
     file_calls::RemoveFile(temporary);
     return result;
   };
-  const auto failed_call = [&](int error) {
+  const auto failedCall = [&](int error) {
     return fail(TStoreResult::FromFileCall(TCode::WriteFailed, path, error));
   };
 
   if (locked) {
     if (const int error = file_calls::LockNewFile(file))
-      return failed_call(error);
+      return failedCall(error);
   }
   TLogWriter writer(file, path);
   write(writer);
@@ -101,16 +101,16 @@ TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogW
     return fail(written);
   if (exists) {
     if (const int error = file.SetPermissions(existing.Permissions))
-      return failed_call(error);
+      return failedCall(error);
   }
   if (const int error = file.Sync())
-    return failed_call(error);
+    return failedCall(error);
   if (!locked) {
     if (const int error = file.Close())
-      return failed_call(error);
+      return failedCall(error);
   }
   if (const int error = file_calls::RenameFile(temporary, target))
-    return failed_call(error);
+    return failedCall(error);
   // The log is the new one now; a failed folder sync only says it might not
   // stay so through a power cut.
   const int synced = file_calls::SyncFolderOf(target);

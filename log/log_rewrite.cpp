@@ -129,11 +129,11 @@ TStoreResult RewriteLogEntries(std::span<const std::unique_ptr<TLogItem>> entrie
   return result;
 }
 
-TStoreResult ReadLogVersion(std::uint32_t entries_end, TLogVersion& version) {
+TStoreResult ReadLogVersion(std::uint32_t entriesEnd, TLogVersion& version) {
   file_calls::TFileStatus status;
   if (const int error = file_calls::PathStatus(LogOptions.FileName, status))
     return TStoreResult::FromFileCall(TCode::OpenFailed, LogOptions.FileName, error);
-  version = {status.Device, status.Inode, LogOptions.EntryCount, entries_end};
+  version = {status.Device, status.Inode, LogOptions.EntryCount, entriesEnd};
   return TStoreResult::Success();
 }
 

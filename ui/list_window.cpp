@@ -178,9 +178,9 @@ void TListWindow::Paint(TDC& dc, bool erase, TRect& rect) {
 
 void TListWindow::PlaceList(int clientWidth, int clientHeight) {
   const int top = LogOptions.ShowHeaders == 1 ? kHeaderHeight : 0;
-  const int filter_top = std::max(top, clientHeight - kFilterHeight);
-  List->MoveWindow(0, top, clientWidth, filter_top - top, true);
-  FilterBox->MoveWindow(0, filter_top, clientWidth, clientHeight - filter_top, true);
+  const int filterTop = std::max(top, clientHeight - kFilterHeight);
+  List->MoveWindow(0, top, clientWidth, filterTop - top, true);
+  FilterBox->MoveWindow(0, filterTop, clientWidth, clientHeight - filterTop, true);
 }
 
 void TListWindow::EvSize(unsigned, const TSize& size) {

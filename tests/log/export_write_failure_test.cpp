@@ -21,8 +21,8 @@ class ExportWriteFailureTest : public LogFixture {
   // Exports to `path` in a child whose files cannot grow past 16 bytes;
   // gives the child's message, or "success".
   static std::string ExportOverFileLimit(const std::string& path) {
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0)
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
       return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
@@ -31,15 +31,15 @@ class ExportWriteFailureTest : public LogFixture {
       setrlimit(RLIMIT_FSIZE, &limit);
       const TStoreResult result = ExportLogFile(path);
       const std::string said = result.Ok() ? "success" : result.Message();
-      (void)!write(pipe_ends[1], said.data(), said.size());
+      (void)!write(pipeEnds[1], said.data(), said.size());
       _exit(0);
     }
-    close(pipe_ends[1]);
+    close(pipeEnds[1]);
     std::string said;
     char chunk[256];
-    for (ssize_t n; (n = read(pipe_ends[0], chunk, sizeof chunk)) > 0;)
+    for (ssize_t n; (n = read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
       said.append(chunk, static_cast<std::size_t>(n));
-    close(pipe_ends[0]);
+    close(pipeEnds[0]);
     waitpid(child, nullptr, 0);
     return said;
   }
