@@ -68,6 +68,9 @@ TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogW
   if (missing && missing != ENOENT)
     return TStoreResult::FromFileCall(TCode::OpenFailed, path, missing);
   const bool exists = missing == 0;
+  // A FIFO, device or folder under the name is never replaced by a log.
+  if (exists && !existing.Regular)
+    return TStoreResult::FromFileCall(TCode::OpenFailed, path, file_calls::kNotRegularFile);
   if (exists) {
     if (const int error = file_calls::ResolveLinks(path, target))
       return TStoreResult::FromFileCall(TCode::OpenFailed, path, error);

@@ -165,6 +165,22 @@ TEST_F(LogStoreTest, OpeningRefusesWhatIsNotARegularFileWithoutWaiting) {
   EXPECT_TRUE(Boxes.Shown().empty());
 }
 
+TEST_F(LogStoreTest, ANewLogOrACopyNeverReplacesAFifo) {
+  CreateLog();
+  const std::string fifo = Dir.File("fifo.kvo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string link = Dir.File("link.kvo");
+  ASSERT_EQ(symlink("fifo.kvo", link.c_str()), 0);
+  for (const std::string& path : {fifo, link}) {
+    for (const TStoreResult& result : {CreateLogFile(path, "New", "Log"), CopyLogFile(path)}) {
+      EXPECT_EQ(result.Message(),
+                "The file " + path + " cannot be opened (it is not a regular file).");
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
 TEST_F(LogStoreTest, MissingStringReadsBackEmpty) {
   const std::string path = CreateLog("a.kvo", "Abc", "Jo");
   AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "x")});
