@@ -76,6 +76,15 @@ TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogW
       return TStoreResult::FromFileCall(TCode::OpenFailed, path, error);
   }
 
+  // A log being replaced by a new log or a copy may have a writer of its own
+  // at work: wait for it, so that what it was told it stored is not written
+  // to a file the rename then drops. A file nobody may write has no writer.
+  file_calls::TFile replaced;
+  if (exists && !locked) {
+    const int error = file_calls::OpenLockedForWriting(target, replaced);
+    if (error && error != EACCES && error != EPERM)
+      return TStoreResult::FromFileCall(TCode::OpenFailed, path, error);
+  }
   if (locked)
     RemoveLeftTemporaries(target);
   file_calls::TFile file;
@@ -119,7 +128,9 @@ TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogW
   const int synced = file_calls::SyncFolderOf(target);
   if (locked)
     *locked = std::move(file);
-  if (synced)
-    return TStoreResult::FromFileCall(TCode::WriteFailed, path, synced);
+  // As for a log's own rewrite, a failed close of the file replaced is told.
+  const int closed = replaced.Close();
+  if (synced || closed)
+    return TStoreResult::FromFileCall(TCode::WriteFailed, path, synced ? synced : closed);
   return TStoreResult::Success();
 }

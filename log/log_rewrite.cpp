@@ -146,6 +146,14 @@ TStoreResult CopyLogFile(const std::string& destination) {
   const std::uint64_t length = log.Size();
   if (length < log_format::kStreamHeaderSize)
     return TStoreResult::Failure(TCode::ReadFailed, source, "the file is too short");
+  // A copy onto the log itself leaves it as it is; replacing it would wait
+  // for the lock held here.
+  file_calls::TFileStatus sourceStatus, destinationStatus;
+  if (log.File().Status(sourceStatus) == 0 &&
+      file_calls::PathStatus(destination, destinationStatus) == 0 &&
+      sourceStatus.SameFile(destinationStatus)) {
+    return log.Unlock();
+  }
   std::unique_ptr<char[]> buffer(new (std::nothrow) char[length + 100]);
   if (!buffer) {
     MessageBox(nullptr, "Error Cannot Allocate Memory to Copy File", "Memory Error",

@@ -2,12 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "log/log_format.h"
 #include "log/log_options.h"
 #include "log/log_reader.h"
 #include "log/log_store.h"
+#include "platform/core/file_lock.h"
 #include "tests/support/log_fixture.h"
 
 namespace {
@@ -179,6 +182,26 @@ TEST_F(LogStoreTest, ANewLogOrACopyNeverReplacesAFifo) {
   }
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+TEST_F(LogStoreTest, ANewLogOrACopyOverALogWaitsForTheLogsWriter) {
+  const std::string other = CreateLog("other.kvo");
+  AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "other's")});
+  const std::string otherBytes = ReadFileBytes(other);
+  CreateLog();
+  file_calls::TFile writer;
+  ASSERT_EQ(file_calls::OpenLockedForWriting(other, writer), 0);
+  EXPECT_EQ(CreateLogFile(other, "New", "Log").GetCode(), TCode::Busy);
+  EXPECT_EQ(ReadFileBytes(other), otherBytes);
+
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    writer.Close();
+  });
+  const TStoreResult copied = CopyLogFile(other);
+  release.join();
+  ASSERT_TRUE(copied.Ok()) << copied.Message();
+  EXPECT_EQ(ReadFileBytes(other), ReadFileBytes(LogOptions.FileName));
 }
 
 TEST_F(LogStoreTest, MissingStringReadsBackEmpty) {
