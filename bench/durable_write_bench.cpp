@@ -61,7 +61,7 @@ void BM_SyncedAppend(benchmark::State& state) {
   const TLogItem entry(TLogDate::FromDayMonthYear(2, 3, 2026), TLogTime(3'000'000'000),
                        TLogTime(3'000'003'600), "An appended activity of some length");
   std::string record;
-  EncodeEntryRecord(record, entry);
+  EncodeEntryRecord(record, entry.View());
   const std::string leanPath = BenchFile("lean-append");
   RunPaired(state, log,
             {[&] { return AppendLogEntry(entry).Ok(); },
@@ -82,7 +82,7 @@ void BM_SyncedAgainstUnsyncedAppend(benchmark::State& state) {
   const TLogItem entry(TLogDate::FromDayMonthYear(2, 3, 2026), TLogTime(3'000'000'000),
                        TLogTime(3'000'003'600), "An appended activity of some length");
   std::string record;
-  EncodeEntryRecord(record, entry);
+  EncodeEntryRecord(record, entry.View());
   const std::string leanPath = BenchFile("unsynced-append");
   RunPaired(state, log,
             {[&] { return AppendLogEntry(entry).Ok(); },
@@ -109,7 +109,7 @@ void BM_AppendBeforeParked(benchmark::State& state) {
     return;
   }
   std::string record;
-  EncodeEntryRecord(record, entry);
+  EncodeEntryRecord(record, entry.View());
   const std::string leanPath = BenchFile("lean-append");
   RunPaired(state, log,
             {[&] { return AppendLogEntry(entry).Ok(); },

@@ -1,4 +1,5 @@
-// Byte layout of a log file. All integers are little-endian; a string is a
+// Byte layout of a log file (docs/log-format.md gives it in full, with a
+// worked example). All integers are little-endian; a string is a
 // length byte and that many bytes (255 marks a missing string).
 //
 //   0  ':' and the stream version 256      5  "KESTRAVO2" and a NUL

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 
+#include "log/log_entries.h"
 #include "log/log_item.h"
 #include "log/log_options.h"
 #include "log/store_result.h"
@@ -63,8 +64,8 @@ TStoreResult StoreStoppedActivity(const TLogItem& entry);
 // renamed over the log; the count and the end are theirs, a parked activity
 // stays. With `version` the rewrite is refused (Changed) unless the log is
 // still the one `version` describes, and `version` then describes the new.
-TStoreResult RewriteLogEntries(std::span<const std::unique_ptr<TLogItem>> entries,
-                               const TStepCallback& step = {}, TLogVersion* version = nullptr);
+TStoreResult RewriteLogEntries(const TLogEntries& entries, const TStepCallback& step = {},
+                               TLogVersion* version = nullptr);
 
 // The version of the open log whose EntryCount entries end at `entriesEnd`.
 TStoreResult ReadLogVersion(std::uint32_t entriesEnd, TLogVersion& version);

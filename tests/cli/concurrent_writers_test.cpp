@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "cli/run_cli.h"
+#include "log/log_entries.h"
 #include "log/log_options.h"
 #include "log/log_reader.h"
 #include "log/log_store.h"
@@ -81,11 +82,10 @@ class ConcurrentWritersTest : public CliTest {
   // A log of `count` entries out of date order, made through the store.
   std::string MakeLog(int count) {
     const std::string path = CreateLog("log.kvo");
-    std::vector<std::unique_ptr<TLogItem>> entries;
-    for (int i = 0; i < count; ++i) {
-      entries.push_back(std::make_unique<TLogItem>(
-          TypedEntry(1 + (i * 11) % 28, 2, 1995, 9, 0, 10, 0, "e" + std::to_string(i))));
-    }
+    TLogEntries entries;
+    for (int i = 0; i < count; ++i)
+      entries.Append(
+          TypedEntry(1 + (i * 11) % 28, 2, 1995, 9, 0, 10, 0, "e" + std::to_string(i)).View());
     EXPECT_TRUE(RewriteLogEntries(entries).Ok());
     return path;
   }
