@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "log/local_time.h"
+#include "log/locked_log.h"
 #include "log/log_options.h"
+#include "log/store_rewrite.h"
 #include "log/sync_file.h"
 
 namespace {
@@ -65,6 +67,15 @@ std::string DamagedCopyName(const std::string& path, int day, int month, int yea
 
 TRepairResult RepairLogFile(const TStepCallback& step, bool parked_readable) {
   TRepairResult result;
+  // Locked from the read to the rename, as a sort is, so that no entry added
+  // meanwhile is left out of the repaired log.
+  TLockedLog log;
+  if (TStoreResult locked = log.Lock(LogOptions.FileName); !locked.Ok()) {
+    result.Status = locked;
+    return result;
+  }
+  const TLogOptions& disk = log.Header();
+  store_rewrite::AdoptOffsets(disk, disk.EntryCount, disk.RunningEntryPos);
   TLogEntries entries;
   const TSalvageResult read = VisitReadableEntries(
       step, [&](const TEntryView& entry, std::uint32_t) { entries.Append(entry); });
@@ -88,5 +99,7 @@ TRepairResult RepairLogFile(const TStepCallback& step, bool parked_readable) {
   // The count and the end are those of the entries written; the rewrite
   // leaves the log as it was when it fails.
   result.Status = RewriteLogEntries(entries);
+  if (TStoreResult unlocked = log.Unlock(); result.Status.Ok())
+    result.Status = unlocked;
   return result;
 }

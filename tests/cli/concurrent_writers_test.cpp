@@ -150,6 +150,38 @@ TEST_F(ConcurrentWritersTest, AddsDuringASortAreAllKept) {
   }
 }
 
+TEST_F(ConcurrentWritersTest, AnAddDuringARepairIsKept) {
+  const std::string path = MakeLog(3000);
+  OpenLog(path);
+  std::string bytes = ReadFileBytes(path);
+  bytes[LogOptions.FirstEntryPos + 1] = 'X';  // the first record no longer reads
+  WriteFileBytes(path, bytes);
+  // The repair says when it is about to lock the log, and waits a while
+  // there: the add comes then.
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t repair = Spawn({{"repair", path}}, [&] {
+    file_calls::SetFaultHook([&](file_calls::TCall call) {
+      if (call == file_calls::TCall::Lock) {
+        (void)!write(ready[1], "x", 1);
+        std::this_thread::sleep_for(100ms);
+      }
+      return 0;
+    });
+  });
+  char byte;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  const TCliRun run = Run(Add(path, "added during the repair"));
+  EXPECT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(Wait(repair), 0);
+  close(ready[0]);
+  close(ready[1]);
+
+  const std::vector<std::string> texts = Activities(path);
+  EXPECT_EQ(texts.size(), 3000u);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "added during the repair"), 1);
+}
+
 TEST_F(ConcurrentWritersTest, ASortKilledAtAnyMomentLeavesEveryEntry) {
   const std::string path = MakeLog(5000);
   const std::string base = ReadFileBytes(path);
