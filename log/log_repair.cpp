@@ -25,10 +25,10 @@ TStoreResult CopyExclusively(const std::string& from, const std::string& to, boo
   // "x": created here, never an existing file or a link planted there.
   std::FILE* out = std::fopen(to.c_str(), "wbx");
   if (!out) {
-    const int error_number = errno;
+    const int errorNumber = errno;
     std::fclose(in);
-    exists = error_number == EEXIST;
-    return TStoreResult::FromErrno(TCode::OpenFailed, to, error_number);
+    exists = errorNumber == EEXIST;
+    return TStoreResult::FromErrno(TCode::OpenFailed, to, errorNumber);
   }
   TStoreResult result;
   std::vector<char> buffer(1 << 16);
@@ -65,7 +65,7 @@ std::string DamagedCopyName(const std::string& path, int day, int month, int yea
   return name;
 }
 
-TRepairResult RepairLogFile(const TStepCallback& step, bool parked_readable) {
+TRepairResult RepairLogFile(const TStepCallback& step, bool parkedReadable) {
   TRepairResult result;
   // Locked from the read to the rename, as a sort is, so that no entry added
   // meanwhile is left out of the repaired log.
@@ -81,7 +81,7 @@ TRepairResult RepairLogFile(const TStepCallback& step, bool parked_readable) {
       step, [&](const TEntryView& entry, std::uint32_t) { entries.Append(entry); });
   result.Damage = read.Damage;
   result.Status = read.Status;
-  if (!read.Status.Ok() || (!read.Damage.Any() && parked_readable))
+  if (!read.Status.Ok() || (!read.Damage.Any() && parkedReadable))
     return result;
 
   const std::tm today = local_time::Today();

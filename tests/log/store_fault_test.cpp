@@ -163,7 +163,7 @@ class StoreFaultTest : public LogFixture {
 
 std::vector<TOperation> Operations() {
   const TLogItem entry = MakeEntry(3, 3, 1995, 13, 0, 14, 0, "added");
-  const auto drop_first = [] {
+  const auto dropFirst = [] {
     TLogEntries kept;
     TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
     for (std::uint32_t i = 0; i < LogOptions.EntryCount; ++i) {
@@ -183,8 +183,8 @@ std::vector<TOperation> Operations() {
          // The activity that was parked, stopped.
          return StoreStoppedActivity(MakeEntry(2, 3, 1995, 11, 0, 12, 30, "stopped"));
        }},
-      {"rewrite", TBase::Sound, nullptr, drop_first},
-      {"rewrite before a parked activity", TBase::Parked, nullptr, drop_first},
+      {"rewrite", TBase::Sound, nullptr, dropFirst},
+      {"rewrite before a parked activity", TBase::Parked, nullptr, dropFirst},
       {"sort", TBase::Sound, nullptr, [] { return SortLogEntries(); }},
       {"list options", TBase::Sound, nullptr,
        [] {
@@ -232,13 +232,13 @@ TEST_F(StoreFaultTest, EveryFailedCallLeavesTheOldLogOrTheNewAndSaysWhy) {
       SCOPED_TRACE(op.Name);
       const std::string target = TargetOf(op);
       Restore();
-      const TLogState old_state = ReadState(target);
+      const TLogState oldState = ReadState(target);
       TFileFaultDriver faults;
       OpenLog(Path);
       const TStoreResult done = op.Run();
       ASSERT_TRUE(done.Ok()) << done.Message();
-      const TLogState new_state = ReadState(target);
-      ASSERT_NE(new_state, old_state) << "the operation changes what is read";
+      const TLogState newState = ReadState(target);
+      ASSERT_NE(newState, oldState) << "the operation changes what is read";
       struct stat st {};
       ASSERT_EQ(stat(target.c_str(), &st), 0);
       const auto mode = st.st_mode & 0777;
@@ -259,14 +259,14 @@ TEST_F(StoreFaultTest, EveryFailedCallLeavesTheOldLogOrTheNewAndSaysWhy) {
           const TLogState state = ReadState(target);
           // A write, sync, rename or close that fails is never taken as done;
           // a failed read, say, may be passed by reading again.
-          const bool must_fail = call == TCall::Write || call == TCall::Sync ||
-                                 call == TCall::Rename || call == TCall::Close;
-          EXPECT_TRUE(!result.Ok() || !must_fail) << "a failed call was ignored";
+          const bool mustFail = call == TCall::Write || call == TCall::Sync ||
+                                call == TCall::Rename || call == TCall::Close;
+          EXPECT_TRUE(!result.Ok() || !mustFail) << "a failed call was ignored";
           if (result.Ok()) {
-            EXPECT_EQ(state, new_state) << "success reported for what was not done";
+            EXPECT_EQ(state, newState) << "success reported for what was not done";
           } else {
             ++failures;
-            EXPECT_TRUE(state == old_state || state == new_state) << "a third log";
+            EXPECT_TRUE(state == oldState || state == newState) << "a third log";
             EXPECT_NE(result.Message().find(std::strerror(EIO)), std::string::npos)
                 << result.Message();
             // A copy's failure may be the log's, which it reads.
@@ -274,7 +274,7 @@ TEST_F(StoreFaultTest, EveryFailedCallLeavesTheOldLogOrTheNewAndSaysWhy) {
                         result.Message().find(Path) != std::string::npos)
                 << result.Message();
           }
-          if (state == new_state && !op.Target) {
+          if (state == newState && !op.Target) {
             ASSERT_EQ(stat(target.c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 0777, mode) << "the permission bits are kept";
           }
