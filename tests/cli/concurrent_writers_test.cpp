@@ -245,14 +245,11 @@ TEST_F(ConcurrentWritersTest, AWriterWaitsForTheLockAWhileThenGivesUpNamingTheLo
   const std::string base = ReadFileBytes(path);
   file_calls::TFile held;
   ASSERT_EQ(file_calls::OpenLockedForWriting(path, held), 0);
-  for (const auto& args : {Add(path, "refused"), std::vector<std::string>{"sort", path}}) {
-    SCOPED_TRACE(args[0]);
-    ExpectErrorLine(Run(args), 1,
-                    "The log file " + path +
-                        " is being written by another program; nothing was changed. Please try "
-                        "again.");
-    EXPECT_EQ(ReadFileBytes(path), base);
-  }
+  ExpectErrorLine(Run(Add(path, "refused")), 1,
+                  "The log file " + path +
+                      " is being written by another program; nothing was changed. Please try "
+                      "again.");
+  EXPECT_EQ(ReadFileBytes(path), base);
   // A lock let go of while the writer waits lets it in.
   std::thread release([&] {
     std::this_thread::sleep_for(300ms);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -187,21 +188,27 @@ TEST_F(LogStoreTest, ANewLogOrACopyNeverReplacesAFifo) {
 TEST_F(LogStoreTest, ANewLogOrACopyOverALogWaitsForTheLogsWriter) {
   const std::string other = CreateLog("other.kvo");
   AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "other's")});
-  const std::string otherBytes = ReadFileBytes(other);
   CreateLog();
-  file_calls::TFile writer;
-  ASSERT_EQ(file_calls::OpenLockedForWriting(other, writer), 0);
-  EXPECT_EQ(CreateLogFile(other, "New", "Log").GetCode(), TCode::Busy);
-  EXPECT_EQ(ReadFileBytes(other), otherBytes);
-
-  std::thread release([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    writer.Close();
-  });
-  const TStoreResult copied = CopyLogFile(other);
-  release.join();
-  ASSERT_TRUE(copied.Ok()) << copied.Message();
-  EXPECT_EQ(ReadFileBytes(other), ReadFileBytes(LogOptions.FileName));
+  for (const bool copy : {false, true}) {
+    SCOPED_TRACE(copy ? "copy" : "new log");
+    file_calls::TFile writer;
+    ASSERT_EQ(file_calls::OpenLockedForWriting(other, writer), 0);
+    std::atomic<bool> released = false;
+    std::thread release([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      released = true;
+      writer.Close();
+    });
+    const std::string path = LogOptions.FileName;
+    const TStoreResult done = copy ? CopyLogFile(other) : CreateLogFile(other, "New", "Log");
+    EXPECT_TRUE(released) << "the file was replaced under its writer";
+    release.join();
+    ASSERT_TRUE(done.Ok()) << done.Message();
+    if (copy) {
+      EXPECT_EQ(ReadFileBytes(other), ReadFileBytes(path));
+    }
+    OpenLog(path);
+  }
 }
 
 TEST_F(LogStoreTest, MissingStringReadsBackEmpty) {
