@@ -30,6 +30,7 @@ as UTF-8 and stored as code page 1252.
   sort FILE                      put the entries in date and start time order
   check FILE                     read the whole log and print its entry count
   --help                         show this text
+  --version                      show the program's version
 
 "--" ends the options, so a text that begins with "--" can follow it.
 Exit status: 0 on success, 1 on an error, 2 for a wrong command line.

@@ -9,6 +9,7 @@
 #include "cli/help_text.h"
 #include "log/log_options.h"
 #include "platform/core/message_box.h"
+#include "platform/core/version_info.h"
 
 namespace cli {
 
@@ -73,6 +74,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   TCliIo io{out, err};
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     out << kHelpText;
+    return kExitOk;
+  }
+  if (!args.empty() && args[0] == "--version") {
+    out << kProgram << ' ' << ProgramProductVersion() << '\n';
     return kExitOk;
   }
   TErrorLineBoxes boxes(io);

@@ -78,9 +78,12 @@ void TMainWindow::OpenLog() {
   TOpenSaveDialog::TData data = LogFileDialogData(kLogDialogFlags | OFN_FILEMUSTEXIST);
   if (TFileOpenDialog(this, data).Execute() != IDOK)
     return;
-  const std::string path = data.FileName;
+  OpenLogFile(data.FileName);
+}
+
+bool TMainWindow::OpenLogFile(const std::string& path) {
   if (!CheckLogFile(path).Ok())
-    return;
+    return false;
 
   // A header that cannot be read leaves the open log open.
   {
@@ -89,12 +92,12 @@ void TMainWindow::OpenLog() {
     const TStoreResult header = ReadLogHeader();
     LogOptions = open_log;
     if (!ReportStoreResult(this, header))
-      return;
+      return false;
   }
   if (LogOptions.HaveFile && !CloseLog())
-    return;
+    return false;
   // Read again after the close, which may have written this very file.
-  LoadLog(path);
+  return LoadLog(path);
 }
 
 void TMainWindow::SaveLogAs() {

@@ -7,11 +7,11 @@
 #include "log/log_options.h"
 #include "log/log_reader.h"
 #include "log/log_store.h"
+#include "platform/core/message_box.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/button.h"
 #include "platform/gui/command_enabler.h"
 #include "platform/gui/dc.h"
-#include "platform/core/message_box.h"
 #include "platform/gui/system_metrics.h"
 #include "res/resource_ids.h"
 #include "ui/activity_stop.h"
@@ -97,6 +97,10 @@ void TMainWindow::SetupWindow() {
   ReadSettings();
   if (LogOptions.HaveFile)
     ReopenLastLog();
+  // As File > Open right after start-up: a file that is not a log leaves
+  // the last one open.
+  if (!CommandLineLog.empty())
+    OpenLogFile(CommandLineLog);
 }
 
 // The log that was open at the last exit is opened again only when it is

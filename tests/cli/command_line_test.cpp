@@ -35,6 +35,13 @@ TEST_F(CommandLineTest, HelpListsEveryCommand) {
   }
 }
 
+TEST_F(CommandLineTest, VersionIsTheProjectVersion) {
+  const TCliRun run = Run({"--version"});
+  EXPECT_EQ(run.Code, 0);
+  EXPECT_EQ(run.Out, "kestravo-log " KESTRAVO_VERSION "\n");
+  EXPECT_EQ(run.Err, "");
+}
+
 TEST_F(CommandLineTest, DoubleDashLetsATextBeginWithDashes) {
   ASSERT_EQ(Run({"new", "@log.kvo"}).Code, 0);
   ASSERT_EQ(

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/program_globals.h"
 #include "log/log_options.h"
 #include "platform/gui/dialog_driver.h"
 #include "platform/gui/file_dialog_script.h"
@@ -144,6 +145,49 @@ TEST_F(LogFileCommandsTest, OpenRefusesAFileThatIsNotALogAndKeepsTheOpenOne) {
   EXPECT_EQ(Boxes.Shown()[1].Caption, "File Error");
   EXPECT_EQ(LogOptions.FileName, log);
   EXPECT_EQ(LogOptions.HaveFile, 1);
+}
+
+TEST_F(LogFileCommandsTest, ALogNamedOnTheCommandLineIsOpenedAsOpenDoes) {
+  const std::string log = CreateLog("named.kvo", "Named", "Jo");
+  const std::string text = Dir.File("notes.txt");
+  WriteFileBytes(text, "just some notes\n");
+  const std::string last = CreateLog("last.kvo", "Last", "Jo");
+  const struct {
+    std::string last_file;  // in the settings; empty for none
+    std::string named;
+    std::string caption;
+    std::string file_name;
+    const char* box_caption;  // nullptr: no box
+  } cases[] = {
+      {"", log, "Named", log, nullptr},
+      {last, log, "Named", log, nullptr},
+      {"", text, "Activity Log", "", "File Error"},
+      {last, text, "Last", last, "File Error"},
+      {"", Dir.File("gone.kvo"), "Activity Log", "", "File Error"},
+  };
+  for (const auto& c : cases) {
+    LogOptions = TLogOptions();
+    WriteFileBytes(
+        Dir.File("KESTRAVO.INI"),
+        c.last_file.empty() ? "" : "[Activity Logger]\nHaveFile=1\nLastFile=" + c.last_file + "\n");
+    CommandLineLog = c.named;
+    TMessageBoxRecorder boxes;
+    auto window = StartMainWindow();
+    EXPECT_EQ(window->GetCaption(), c.caption) << c.named;
+    EXPECT_EQ(LogOptions.HaveFile, c.file_name.empty() ? 0 : 1) << c.named;
+    if (!c.file_name.empty()) {
+      EXPECT_EQ(LogOptions.FileName, c.file_name) << c.named;
+    }
+    if (c.box_caption) {
+      ASSERT_EQ(boxes.Shown().size(), 1u) << c.named;
+      EXPECT_EQ(boxes.Shown()[0].Caption, c.box_caption);
+      EXPECT_NE(boxes.Shown()[0].Text.find(c.named), std::string::npos);
+    } else {
+      EXPECT_TRUE(boxes.Shown().empty()) << c.named;
+    }
+    ASSERT_TRUE(window->CanClose());
+  }
+  EXPECT_EQ(ReadFileBytes(text), "just some notes\n");
 }
 
 TEST_F(LogFileCommandsTest, CloseWhileTimingThenOpenGoesOnTiming) {

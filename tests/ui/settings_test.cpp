@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/program_globals.h"
@@ -35,7 +37,13 @@ TEST_F(SettingsTest, FilesSitBesideTheProgramUnlessSharedInstallationsSayOtherwi
       {"[network config]\nnetshared=1\nuserdirectory=" + user + "/\n", user + "/KESTRAVO.INI",
        user},
       {"[Network Config]\nNetShared=1\n", "/KESTRAVO.INI", ""},
+      {"[Network Config]\nNetShared=1\nUserDirectory=$KESTRAVO_TEST_USERS/Ann\n",
+       user + "/KESTRAVO.INI", user},
+      {"[Network Config]\nNetShared=1\nUserDirectory=~/Ann\n", user + "/KESTRAVO.INI", user},
   };
+  setenv("KESTRAVO_TEST_USERS", Dir.File("Users").c_str(), 1);
+  const std::string home = getenv("HOME") ? getenv("HOME") : "";
+  setenv("HOME", Dir.File("Users").c_str(), 1);
   for (const auto& c : cases) {
     WriteSettingsFile(c.settings);
     const TProgramPaths paths = LocateProgramFiles(program);
@@ -43,6 +51,8 @@ TEST_F(SettingsTest, FilesSitBesideTheProgramUnlessSharedInstallationsSayOtherwi
     EXPECT_EQ(paths.HelpPath, Dir.File("KESTRAVO.HLP")) << c.settings;
     EXPECT_EQ(paths.UserDirectory, c.user_directory) << c.settings;
   }
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("KESTRAVO_TEST_USERS");
 }
 
 TEST_F(SettingsTest, ASharedInstallationWorksInTheUserDirectory) {
@@ -61,6 +71,87 @@ TEST_F(SettingsTest, ASharedInstallationWorksInTheUserDirectory) {
   SetProgramPaths(Dir.File("kestravo"));
   EXPECT_EQ(std::filesystem::current_path(), before);
   EXPECT_EQ(SettingsPath, Dir.File("gone") + "/KESTRAVO.INI");
+}
+
+TEST_F(SettingsTest, AnInstalledCopyKeepsItsSettingsPerUserAndAPortableOneBesideItself) {
+  const std::string bin = Dir.File("usr/bin");
+  const std::string config = Dir.File("home/ann/.config");
+  std::filesystem::create_directories(bin);
+  const struct {
+    bool installed;
+    bool settings_beside;
+    std::string settings_path;
+    std::string settings_folder;
+  } cases[] = {
+      {true, false, config + "/kestravo/KESTRAVO.INI", config + "/kestravo"},
+      {true, true, bin + "/KESTRAVO.INI", ""},
+      {false, false, bin + "/KESTRAVO.INI", ""},
+      {false, true, bin + "/KESTRAVO.INI", ""},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(Dir.File("home"));
+    std::filesystem::remove(bin + "/KESTRAVO.INI");
+    if (c.settings_beside)
+      WriteFileBytes(bin + "/KESTRAVO.INI", "[Activity Logger]\nLastWindowXPos=7\n");
+    const TProgramPaths paths =
+        LocateProgramFiles(TProgramPlace{bin + "/kestravo", c.installed, config});
+    EXPECT_EQ(paths.SettingsPath, c.settings_path) << c.installed << c.settings_beside;
+    EXPECT_EQ(paths.SettingsFolder, c.settings_folder) << c.installed << c.settings_beside;
+
+    // The window's settings land there, the folder made on the first write.
+    SettingsPath = paths.SettingsPath;
+    SettingsFolder = paths.SettingsFolder;
+    EXPECT_EQ(ReadSetting(settings::LastWindowXPos), c.settings_beside ? 7 : CW_USEDEFAULT);
+    auto window = StartMainWindow();
+    ASSERT_TRUE(window->CanClose());
+    EXPECT_NE(ReadFileBytes(c.settings_path).find("HaveFile=0"), std::string::npos);
+    EXPECT_EQ(std::filesystem::exists(bin + "/KESTRAVO.INI"),
+              c.settings_path == bin + "/KESTRAVO.INI");
+  }
+  EXPECT_TRUE(Boxes.Shown().empty());
+}
+
+TEST_F(SettingsTest, TheHelpFileIsBesideTheProgramOrInTheInstalledDataFolder) {
+  const std::string bin = Dir.File("usr/bin");
+  const std::string data = Dir.File("usr/share/kestravo");
+  std::filesystem::create_directories(bin);
+  const TProgramPlace place{bin + "/kestravo", true, Dir.File("config")};
+  EXPECT_EQ(LocateProgramFiles(place).HelpPath, bin + "/KESTRAVO.HLP");
+  std::filesystem::create_directories(data);
+  WriteFileBytes(data + "/KESTRAVO.HLP", "<html></html>");
+  EXPECT_EQ(std::filesystem::path(LocateProgramFiles(place).HelpPath).lexically_normal(),
+            std::filesystem::path(data + "/KESTRAVO.HLP"));
+  WriteFileBytes(bin + "/KESTRAVO.HLP", "<html></html>");
+  EXPECT_EQ(LocateProgramFiles(place).HelpPath, bin + "/KESTRAVO.HLP");
+}
+
+TEST_F(SettingsTest, AProgramFolderBesideTheInstalledDataOrNotWritableIsAnInstalledCopy) {
+  const std::string bin = Dir.File("usr/bin");
+  std::filesystem::create_directories(bin);
+  EXPECT_FALSE(FindProgramPlace(bin + "/kestravo").Installed);
+  std::filesystem::create_directories(Dir.File("usr/share/kestravo"));
+  EXPECT_TRUE(FindProgramPlace(bin + "/kestravo").Installed);
+
+  const std::string locked = Dir.File("locked");
+  std::filesystem::create_directories(locked);
+  std::filesystem::permissions(
+      locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // The root user may write anywhere: there the data folder tells.
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(FindProgramPlace(locked + "/kestravo").Installed);
+  }
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+}
+
+TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsSaidOnce) {
+  SettingsPath = Dir.File("gone/KESTRAVO.INI");
+  auto window = StartMainWindow();
+  ASSERT_TRUE(window->CanClose());
+  ASSERT_EQ(Boxes.Shown().size(), 1u);
+  EXPECT_EQ(Boxes.Shown()[0].Caption, "Settings");
+  EXPECT_NE(Boxes.Shown()[0].Text.find(SettingsPath), std::string::npos);
+  ASSERT_TRUE(window->CanClose());
+  EXPECT_EQ(Boxes.Shown().size(), 1u);
 }
 
 TEST_F(SettingsTest, NoSettingsFileMeansNoLogAndTheDefaultPosition) {
