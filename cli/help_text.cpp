@@ -20,6 +20,11 @@ as UTF-8 and stored as code page 1252.
   export FILE OUT [OPTIONS]      write the log as delimited text to OUT with
                                  the log's export options; options given are
                                  stored in the log first:
+      --format KIND              text (the default: the export options),
+                                 csv (UTF-8 for spreadsheets: ISO dates,
+                                 24-hour times, minutes; a total row only
+                                 with --total) or json (one object per
+                                 entry, for scripts)
       --field C, --record C      delimiters: comma, tab, return or one
                                  character ("" for none)
       --headers, --no-headers    a first record of column names

@@ -19,8 +19,9 @@ constexpr std::string_view kProgram = "kestravo-log";
 
 constexpr TOptionSpec kListOptions[] = {{"duration"}};
 constexpr TOptionSpec kExportOptions[] = {
-    {"field", true},  {"record", true}, {"headers"},     {"no-headers"}, {"remove-returns"},
-    {"keep-returns"}, {"duration"},     {"no-duration"}, {"total"},      {"no-total"},
+    {"field", true},    {"record", true}, {"headers"},      {"no-headers"},
+    {"remove-returns"}, {"keep-returns"}, {"duration"},     {"no-duration"},
+    {"total"},          {"no-total"},     {"format", true},
 };
 
 struct TCommand {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "log/export_csv.h"
+#include "log/export_json.h"
 #include "log/log_options.h"
 #include "log/log_pass.h"
 #include "log/log_summary.h"
@@ -40,6 +42,19 @@ void WriteTotalRecord(TTextStream& out, char fd, char rd, const TTotalDuration& 
   out.Put(rd);
 }
 
+TStoreResult WriteExportOfKind(TTextStream& out, const TExportRequest& request,
+                               const TStepCallback& step) {
+  switch (request.Kind) {
+    case TExportKind::Csv:
+      return WriteCsvExport(out, request.CsvTotal, step);
+    case TExportKind::Json:
+      return WriteJsonExport(out, step);
+    case TExportKind::Text:
+      break;
+  }
+  return WriteExport(out, step);
+}
+
 }  // namespace
 
 TStoreResult WriteExport(TTextStream& out, const TStepCallback& step) {
@@ -62,6 +77,11 @@ TStoreResult WriteExport(TTextStream& out, const TStepCallback& step) {
 }
 
 TStoreResult ExportLogFile(const std::string& path, const TStepCallback& step) {
+  return ExportLogFile(path, TExportRequest{}, step);
+}
+
+TStoreResult ExportLogFile(const std::string& path, const TExportRequest& request,
+                           const TStepCallback& step) {
   using TCode = TStoreResult::TCode;
   // Written beside the target and moved over it only when complete.
   const std::string partial = path + ".partial";
@@ -70,7 +90,7 @@ TStoreResult ExportLogFile(const std::string& path, const TStepCallback& step) {
     return TStoreResult::FromErrno(TCode::OpenFailed, path, errno);
 
   TTextStream out(file);
-  TStoreResult result = WriteExport(out, step);
+  TStoreResult result = WriteExportOfKind(out, request, step);
   const bool flushed = out.Flush();
   const int write_error = errno;
   const bool closed = std::fclose(file) == 0;

@@ -32,6 +32,14 @@ class TTextStream {
       Flush();
   }
 
+  // Bytes as they are, line feeds included: for the kinds of export whose
+  // line ends are their own.
+  void WriteBytes(std::string_view bytes) {
+    Buffer.append(bytes);
+    if (File && Buffer.size() >= kFlushSize)
+      Flush();
+  }
+
   // Hands the buffered bytes to the file; false once a write has failed.
   bool Flush();
   bool Failed() const { return WriteFailed; }

@@ -14,6 +14,11 @@ class TFileDialogScript {
     bool Save = false;
     std::uint32_t Flags = 0;
     std::string Filter, FileName, InitialDir, DefExt;
+    int FilterIndex = 1;
+  };
+  struct TAnswer {
+    std::string Typed;
+    int FilterIndex = 0;  // the file type chosen, from 1; 0 keeps the one shown
   };
 
   TFileDialogScript();
@@ -23,19 +28,19 @@ class TFileDialogScript {
 
   // A name typed into the dialog and confirmed. The dialog checks it as it
   // would a typed one: a name it refuses lets the next answer be tried.
-  TFileDialogScript& Answer(std::string typed);
+  TFileDialogScript& Answer(std::string typed, int filter_index = 0);
   TFileDialogScript& Cancel();
 
   // The dialogs shown so far, as they were asked for.
   const std::vector<TRequest>& Shown() const { return Requests; }
 
   // For the dialog: the next answer; nothing for Cancel or when none is left.
-  std::optional<std::string> NextAnswer();
+  std::optional<TAnswer> NextAnswer();
   void Record(TRequest request) { Requests.push_back(std::move(request)); }
   static TFileDialogScript* Active();
 
  private:
-  std::vector<std::optional<std::string>> Answers;
+  std::vector<std::optional<TAnswer>> Answers;
   std::size_t Next = 0;
   std::vector<TRequest> Requests;
   TFileDialogScript* Previous;

@@ -27,6 +27,9 @@ class TOpenSaveDialog {
     std::string FileName;    // the name proposed, then the path chosen (native)
     std::string InitialDir;  // empty: the current directory
     std::string DefExt;
+    // The pair of Filter shown first, then the one chosen, from 1. A pair
+    // but the first completes a name with its own pattern's extension.
+    int FilterIndex = 1;
   };
 
   TOpenSaveDialog(TWindow* parent, TData& data) : Parent(parent), Data(data) {}
@@ -63,3 +66,7 @@ class TFileSaveDialog : public TOpenSaveDialog {
 // directory, and given ".defExt" when its file name has no extension.
 std::string CompleteFileName(std::string_view typed, std::string_view directory,
                              std::string_view defExt);
+
+// The extension that completes a name under the filter pair `index` (from
+// 1): DefExt for the first, the pair's "*.ext" pattern for the others.
+std::string FilterExtension(const TOpenSaveDialog::TData& data, int index);

@@ -18,6 +18,8 @@ TEST_F(CommandLineTest, WrongCommandLinesExitWith2AndAHint) {
       {{"info", "@log.kvo", "--duration"}, "info: unknown option --duration"},
       {{"list", "@log.kvo", "--duration=yes"}, "list: --duration takes no value"},
       {{"export", "@log.kvo", "@out.txt", "--field"}, "export: --field needs a value"},
+      {{"export", "@log.kvo", "@out.txt", "--format", "xml"},
+       "export: --format takes text, csv or json"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Line);

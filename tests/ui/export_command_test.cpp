@@ -25,7 +25,7 @@ class ExportCommandTest : public WholeLogTest {
  protected:
   // Runs Export: `options` inside the options dialog before OK, then the
   // save dialog's answer (empty: Cancel).
-  void RunExport(const TAction& options, const std::string& answer) {
+  void RunExport(const TAction& options, const std::string& answer, int file_type = 0) {
     TDialogScript dialogs;
     dialogs.Then([&](TDialogDriver& dialog) {
       options(dialog);
@@ -36,7 +36,7 @@ class ExportCommandTest : public WholeLogTest {
     if (answer.empty()) {
       files.Cancel();
     } else {
-      files.Answer(answer);
+      files.Answer(answer, file_type);
     }
     SendCommand(*Window, IDM_FILE_EXPORT);
     FileDialogs = files.Shown();
@@ -71,7 +71,10 @@ TEST_F(ExportCommandTest, ExportsWithTheOptionsOfANewLog) {
   ASSERT_EQ(FileDialogs.size(), 1u);
   const TFileDialogScript::TRequest& request = FileDialogs[0];
   EXPECT_TRUE(request.Save);
-  EXPECT_EQ(request.Filter, "Text Files (*.txt)|*.txt|");
+  // Today's text file first, and shown first.
+  EXPECT_EQ(request.Filter,
+            "Text Files (*.txt)|*.txt|CSV Files, UTF-8 (*.csv)|*.csv|JSON Files (*.json)|*.json|");
+  EXPECT_EQ(request.FilterIndex, 1);
   EXPECT_EQ(request.DefExt, "txt");
   EXPECT_EQ(request.FileName, "ALPHA.TXT");
   EXPECT_EQ(request.InitialDir, "");
@@ -84,6 +87,28 @@ TEST_F(ExportCommandTest, ExportsWithTheOptionsOfANewLog) {
   EXPECT_EQ(gauges.Paints().back().OwnerCursor, IDC_WAIT);
   EXPECT_EQ(gauges.Paints().back().WindowCursor, IDC_WAIT);
   EXPECT_EQ(Window->GetCursor(), IDC_ARROW);
+  EXPECT_TRUE(Boxes.Shown().empty());
+}
+
+TEST_F(ExportCommandTest, TheFileTypeChosenGivesTheKindAndItsExtension) {
+  OpenLogWith({MakeEntry(2, 3, 1995, 9, 0, 10, 30, "Design, \"review\"")}, "ALPHA.KVO");
+  const struct {
+    int file_type;
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {2, "alpha.csv",
+       "Date,Start Time,Stop Time,Minutes,Duration,Activity\r\n"
+       "1995-03-02,09:00,10:30,90,1:30,\"Design, \"\"review\"\"\"\r\n"},
+      {3, "alpha.json",
+       "[\n  {\"entry\": 1, \"start\": \"1995-03-02T09:00:00+00:00\", "
+       "\"end\": \"1995-03-02T10:30:00+00:00\", \"minutes\": 90, "
+       "\"text\": \"Design, \\\"review\\\"\"}\n]\n"},
+  };
+  for (const auto& c : cases) {
+    RunExport(kJustOk, Dir.File("alpha"), c.file_type);
+    EXPECT_EQ(ReadFileBytes(Dir.File(c.name)), c.text) << c.name;
+  }
   EXPECT_TRUE(Boxes.Shown().empty());
 }
 
