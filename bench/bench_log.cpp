@@ -44,42 +44,52 @@ void Require(const TStoreResult& result) {
 
 std::vector<std::unique_ptr<TLogItem>> MakeEntries(std::uint32_t count) {
   std::mt19937 random(count);
-  std::uniform_int_distribution<int> length(10, 60);
+  std::uniform_int_distribution<int> length(10, 80);
   std::uniform_int_distribution<int> letter('a', 'z' + 1);  // the last one is a blank
   std::uniform_int_distribution<int> minutes(5, 29);
-  std::uniform_int_distribution<int> percent(0, 99);
+  std::uniform_int_distribution<int> percent(0, 999);
 
-  // Twenty entries a day, half an hour apart from 8 AM, so that 10^6 entries
-  // span 1901 to 2037, the range of the time values.
+  // Forty-five entries a day, 32 minutes apart from a quarter past midnight,
+  // so that 10^6 entries span sixty years from 1970: the years of daylight
+  // saving rules.
+  constexpr std::uint32_t kPerDay = 45;
+  constexpr std::uint32_t kFirstDay = 25202;  // 1 January 1970, counted from 1901
   std::vector<std::unique_ptr<TLogItem>> entries;
   entries.reserve(count);
   for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint32_t day = i / 20;
-    const std::uint32_t start = day * 86400 + 8 * 3600 + (i % 20) * 1800;
+    const std::uint32_t day = kFirstDay + i / kPerDay;
+    const std::uint32_t start = day * 86400 + 900 + (i % kPerDay) * 1920;
     std::string text(static_cast<std::size_t>(length(random)), ' ');
     for (char& c : text) {
       const int l = letter(random);
       if (l <= 'z')
         c = static_cast<char>(l);
     }
+    // Now and then a second line, or a letter beyond ASCII.
+    const int kind = percent(random);
+    if (kind < 20)
+      text.replace(text.size() / 2, 2, "\r\n");
+    else if (kind < 30)
+      text[text.size() / 3] = '\xE9';
     entries.push_back(std::make_unique<TLogItem>(
         TLogDate(TLogDate::kDay1901 + day), TLogTime(start),
         TLogTime(start + static_cast<std::uint32_t>(minutes(random)) * 60), std::move(text)));
   }
-  for (std::uint32_t i = 1; i < count; ++i) {
-    if (percent(random) == 0)
-      std::swap(entries[i - 1], entries[i]);
+  // One entry in forty typed in late: a day or two after its place.
+  for (std::uint32_t i = 0; i + 100 < count; ++i) {
+    if (percent(random) < 25)
+      std::rotate(entries.begin() + i, entries.begin() + i + 1,
+                  entries.begin() + i + 1 + percent(random) % 90);
   }
   return entries;
 }
 
-TBenchLog MakeLog(std::uint32_t count) {
-  TBenchLog log;
-  log.Path = BenchFile("log-" + std::to_string(count) + ".kvo");
-  log.EntryCount = count;
+}  // namespace
+
+void WriteBenchLog(const std::string& path, std::uint32_t count) {
   LogOptions = TLogOptions();
   LogOptions.SetStartValues();
-  LogOptions.FileName = log.Path;
+  LogOptions.FileName = path;
   LogOptions.ProjectName = "Benchmark";
   LogOptions.ProjectOwner = "Kestravo";
   Require(CreateLogFile());
@@ -88,6 +98,15 @@ TBenchLog MakeLog(std::uint32_t count) {
   Require(RewriteLogEntries(entries));
   LogOptions.EntryCount = count;
   Require(SaveRunState(TLogItem()));
+}
+
+namespace {
+
+TBenchLog MakeLog(std::uint32_t count) {
+  TBenchLog log;
+  log.Path = BenchFile("log-" + std::to_string(count) + ".kvo");
+  log.EntryCount = count;
+  WriteBenchLog(log.Path, count);
   log.FileBytes = std::filesystem::file_size(log.Path);
   return log;
 }

@@ -13,9 +13,12 @@ struct TBenchLog {
   std::uint64_t FileBytes = 0;
 };
 
-// A log of `count` entries with activity texts of 10 to 60 bytes, in time
-// order but for one entry in a hundred, as typing in late entries leaves it.
+// A log of `count` entries with activity texts of 10 to 80 bytes, in time
+// order but for one entry in forty, as typing in late entries leaves it.
 const TBenchLog& BenchLog(std::uint32_t count);
+
+// Writes that log at `path`, replacing any file there.
+void WriteBenchLog(const std::string& path, std::uint32_t count);
 
 // A fresh copy of the log of `count` entries, for passes that change it.
 std::string CopyOfBenchLog(std::uint32_t count);

@@ -28,7 +28,7 @@ TArguments ParseArguments(std::string_view command, std::span<const std::string>
     const std::size_t equals = word.find('=');
     const std::string name = word.substr(2, equals == std::string::npos ? equals : equals - 2);
     const auto option = std::find_if(syntax.Options.begin(), syntax.Options.end(),
-                                   [&](const TOptionSpec& s) { return s.Name == name; });
+                                     [&](const TOptionSpec& s) { return s.Name == name; });
     if (option == syntax.Options.end()) {
       FailUsage(std::string(command) + ": unknown option --" + name);
     }

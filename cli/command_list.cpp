@@ -2,22 +2,41 @@
 #include "cli/commands.h"
 #include "cli/log_text.h"
 #include "cli/open_log.h"
+#include "log/entry_text.h"
 #include "log/log_options.h"
 #include "log/log_pass.h"
 
 namespace cli {
 
+namespace {
+
+// Lines go out in pieces of this size, so that memory stays the same
+// whatever the size of the log.
+constexpr std::size_t kPieceSize = 1 << 16;
+
+}  // namespace
+
 void RunList(const TArguments& args, TCliIo& io) {
   OpenLog(args.Positional[0]);
   const bool show_duration = args.Has("duration");
 
-  // File order; the lines are printed only once every entry was read.
-  std::string lines;
-  Require(VisitEntries({}, [&](const TLogItem& entry, std::uint32_t) {
-    lines += ToTerminalText(entry.ListLine(show_duration));
-    lines += '\n';
-  }));
-  io.Out << lines;
+  // File order.
+  local_time::TPassClock clock;
+  std::string line;
+  std::string piece;
+  piece.reserve(kPieceSize + 1024);
+  const TStoreResult read = VisitEntries({}, [&](const TLogItem& entry, std::uint32_t) {
+    line.clear();
+    AppendListLine(line, entry.View(), show_duration, clock);
+    AppendTerminalText(piece, line);
+    piece.push_back('\n');
+    if (piece.size() >= kPieceSize) {
+      io.Out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+      piece.clear();
+    }
+  });
+  io.Out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+  Require(read);
 }
 
 }  // namespace cli

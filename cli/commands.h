@@ -14,5 +14,11 @@ void RunInfo(const TArguments& args, TCliIo& io);
 void RunExport(const TArguments& args, TCliIo& io);
 void RunSort(const TArguments& args, TCliIo& io);
 void RunCheck(const TArguments& args, TCliIo& io);
+void RunReport(const TArguments& args, TCliIo& io);
+void RunStart(const TArguments& args, TCliIo& io);
+void RunStop(const TArguments& args, TCliIo& io);
+void RunCancel(const TArguments& args, TCliIo& io);
+void RunToggle(const TArguments& args, TCliIo& io);
+void RunStatus(const TArguments& args, TCliIo& io);
 
 }  // namespace cli

@@ -34,6 +34,37 @@ as UTF-8 and stored as code page 1252.
       --total, --no-total        a last record with the total time
   sort FILE                      put the entries in date and start time order
   check FILE                     read the whole log and print its entry count
+  report FILE [OPTIONS]          total the time of a range of days as a
+                                 timesheet, by day (the default), week,
+                                 month or category:
+      --from DATE, --to DATE     the range, dd/mm/yyyy, both days included
+      --today, --week, --last-week, --month
+                                 today, this or last ISO week (Monday to
+                                 Sunday), this month
+      --by day|week|month|category
+                                 one row per period, or per category; by
+                                 week has a column per weekday
+      --round 5|10|15|30         round each entry's duration to a multiple
+      --round-mode up|nearest|down
+                                 how it is rounded (up unless given); the
+                                 log is not changed
+      --category C, --tag T      only entries of category C ("C: what was
+                                 done") or carrying "#T"
+      --format text|csv|json     a terminal table (the default), CSV or JSON
+  start FILE [--at TIME]         start timing now, or at TIME (hh:mm AM) of
+                                 today; the window resumes it
+  stop FILE [ACTIVITY] [--at TIME]
+                                 store the activity being timed, stopped now
+                                 or at TIME; one begun on an earlier day is
+                                 cut at 11:59 PM of that day
+  cancel FILE                    stop timing and store nothing
+  toggle FILE [ACTIVITY]         stop when timing, else start (for a
+                                 keyboard shortcut); takes --at too
+  status FILE [--format F]       the project, whether it is being timed,
+                                 since when, and today's total; F takes %p
+                                 project, %s timing or idle, %t start time,
+                                 %d start date, %e time so far, %T today's
+                                 total, %S the sentence, %n or \n a new line
   --help                         show this text
   --version                      show the program's version
 

@@ -40,6 +40,10 @@ std::string ToTerminalText(std::string_view cp1252) {
   return Cp1252ToUtf8(cp1252);
 }
 
+void AppendTerminalText(std::string& out, std::string_view cp1252) {
+  AppendCp1252AsUtf8(out, cp1252);
+}
+
 std::string WithStoredLineBreaks(std::string_view text) {
   std::string out;
   out.reserve(text.size());

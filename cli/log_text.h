@@ -12,6 +12,8 @@ std::string ToLogText(std::string_view utf8, std::string_view what);
 
 // A text of the log, for the terminal.
 std::string ToTerminalText(std::string_view cp1252);
+// The same, appended to `out`.
+void AppendTerminalText(std::string& out, std::string_view cp1252);
 
 // Lines of a stored activity are separated by CR LF: every line feed that is
 // not already preceded by a carriage return gains one.

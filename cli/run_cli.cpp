@@ -23,6 +23,13 @@ constexpr TOptionSpec kExportOptions[] = {
     {"remove-returns"}, {"keep-returns"}, {"duration"},     {"no-duration"},
     {"total"},          {"no-total"},     {"format", true},
 };
+constexpr TOptionSpec kReportOptions[] = {
+    {"from", true},       {"to", true},     {"today"},          {"week"},
+    {"last-week"},        {"month"},        {"by", true},       {"round", true},
+    {"round-mode", true}, {"format", true}, {"category", true}, {"tag", true},
+};
+constexpr TOptionSpec kAtOption[] = {{"at", true}};
+constexpr TOptionSpec kStatusOptions[] = {{"format", true}};
 
 struct TCommand {
   std::string_view Name;
@@ -30,7 +37,7 @@ struct TCommand {
   void (*Run)(const TArguments&, TCliIo&);
 };
 
-const std::array<TCommand, 7> kCommands = {{
+const std::array<TCommand, 13> kCommands = {{
     {"new", {1, 3, {}}, RunNew},
     {"add", {4, 5, {}}, RunAdd},
     {"list", {1, 1, kListOptions}, RunList},
@@ -38,6 +45,12 @@ const std::array<TCommand, 7> kCommands = {{
     {"export", {2, 2, kExportOptions}, RunExport},
     {"sort", {1, 1, {}}, RunSort},
     {"check", {1, 1, {}}, RunCheck},
+    {"report", {1, 1, kReportOptions}, RunReport},
+    {"start", {1, 1, kAtOption}, RunStart},
+    {"stop", {1, 2, kAtOption}, RunStop},
+    {"cancel", {1, 1, {}}, RunCancel},
+    {"toggle", {1, 2, kAtOption}, RunToggle},
+    {"status", {1, 1, kStatusOptions}, RunStatus},
 }};
 
 // Message boxes of the store become the run's one error line.

@@ -1,5 +1,6 @@
 #include "log/export_csv.h"
 
+#include "log/csv_text.h"
 #include "log/iso_local_time.h"
 #include "log/log_item.h"
 #include "log/log_pass.h"
@@ -9,49 +10,30 @@
 
 namespace {
 
-constexpr std::string_view kHeader = "Date,Start Time,Stop Time,Minutes,Duration,Activity\r\n";
-
-bool LooksLikeAFormula(std::string_view text) {
-  return !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@');
+std::string Minutes(int hours, int minutes) {
+  return std::to_string(hours * 60 + minutes);
 }
 
 }  // namespace
 
-std::string CsvQuotedText(std::string_view utf8) {
-  std::string field = "\"";
-  if (LooksLikeAFormula(utf8))
-    field.push_back('\'');
-  for (const char c : utf8) {
-    if (c == '"')
-      field.push_back('"');
-    field.push_back(c);
-  }
-  field.push_back('"');
-  return field;
-}
-
 TStoreResult WriteCsvExport(TTextStream& out, bool total_row, const TStepCallback& step) {
-  out.WriteBytes(kHeader);
+  out.WriteBytes(CsvRecord({"Date", "Start Time", "Stop Time", "Minutes", "Duration", "Activity"}));
   TTotalDuration total;
-  std::string row;
   const TStoreResult read = VisitEntries(step, [&](const TLogItem& entry, std::uint32_t) {
     const TDuration duration = entry.Duration();
     AddDuration(total, duration);
-    row = IsoDateText(entry.Date);
-    row += ',' + IsoTimeText(entry.StartTime);
-    row += ',' + IsoTimeText(entry.StopTime);
-    row += ',' + std::to_string(duration.Hours * 60 + duration.Minutes);
-    row += ',' + FormatHoursMinutes(duration.Hours, duration.Minutes, 1);
-    row += ',' + CsvQuotedText(Cp1252ToUtf8(entry.Activity));
-    row += "\r\n";
-    out.WriteBytes(row);
+    out.WriteBytes(
+        CsvRecord({IsoDateText(entry.Date), IsoTimeText(entry.StartTime),
+                   IsoTimeText(entry.StopTime), Minutes(duration.Hours, duration.Minutes),
+                   FormatHoursMinutes(duration.Hours, duration.Minutes, 1),
+                   SpreadsheetSafeText(Cp1252ToUtf8(entry.Activity))}));
   });
   if (!read.Ok())
     return read;
   if (total_row) {
-    out.WriteBytes(",,," + std::to_string(total.Hours * 60 + total.Minutes) + ',' +
-                   FormatHoursMinutes(total.Hours, total.Minutes, 1) +
-                   ",\"Total Project Duration\"\r\n");
+    out.WriteBytes(
+        CsvRecord({"", "", "", Minutes(total.Hours, total.Minutes),
+                   FormatHoursMinutes(total.Hours, total.Minutes, 1), "Total Project Duration"}));
   }
   return TStoreResult::Success();
 }

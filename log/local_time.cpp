@@ -1,9 +1,5 @@
 #include "log/local_time.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <string>
-
 #include "platform/core/clock.h"
 
 namespace {
@@ -29,49 +25,44 @@ std::int64_t UtcOffset(std::int64_t unix_seconds) {
   return offset;
 }
 
-// The offset of one UTC day whose two ends have the same offset; the clocks
-// do not change twice within a day, so it holds for the whole day. Kept per
-// time zone setting.
-struct TOffsetCache {
-  std::string Zone;
-  bool HasZone = false;
-  std::int64_t Day = 0;
-  std::int64_t Offset = 0;
-  bool Valid = false;
-};
-
-bool SameZone(TOffsetCache& cache) {
-  const char* zone = std::getenv("TZ");
-  const bool has_zone = zone != nullptr;
-  if (has_zone == cache.HasZone && (!has_zone || cache.Zone == zone))
-    return true;
-  cache.HasZone = has_zone;
-  cache.Zone = has_zone ? zone : "";
-  cache.Valid = false;
-  return false;
-}
-
 }  // namespace
 
 namespace local_time {
 
-void HourMinute(std::int64_t unix_seconds, int& hour, int& minute) {
-  thread_local TOffsetCache cache;
-  const std::int64_t day = FloorDiv(unix_seconds, kDay);
-  if (!SameZone(cache) || !cache.Valid || cache.Day != day) {
-    const std::int64_t first = UtcOffset(day * kDay);
-    const std::int64_t last = UtcOffset(day * kDay + kDay - 1);
-    cache.Valid = first == last;
-    cache.Day = day;
-    cache.Offset = first;
-    if (!cache.Valid) {
-      const std::tm local = FromUnix(unix_seconds);
-      hour = local.tm_hour;
-      minute = local.tm_min;
-      return;
-    }
+TPassClock::TPassClock() {
+  // The C library reads TZ here; its conversions below then need not.
+#if defined(_WIN32)
+  _tzset();
+#else
+  tzset();
+#endif
+}
+
+void TPassClock::LearnDay(std::int64_t day) {
+  const std::int64_t first = day * kDay;
+  const std::int64_t last = first + kDay - 1;
+  Day = day;
+  Offset = UtcOffset(first);
+  OffsetAfter = UtcOffset(last);
+  Change = last + 1;
+  if (Offset == OffsetAfter)
+    return;
+  // The clocks change once within the day: the first instant that has the
+  // day's last offset.
+  std::int64_t low = first;
+  std::int64_t high = last;
+  while (high - low > 1) {
+    const std::int64_t middle = low + (high - low) / 2;
+    (UtcOffset(middle) == OffsetAfter ? high : low) = middle;
   }
-  const std::int64_t local = unix_seconds + cache.Offset;
+  Change = high;
+}
+
+void TPassClock::HourMinute(std::int64_t unix_seconds, int& hour, int& minute) {
+  const std::int64_t day = FloorDiv(unix_seconds, kDay);
+  if (day != Day)
+    LearnDay(day);
+  const std::int64_t local = unix_seconds + (unix_seconds < Change ? Offset : OffsetAfter);
   const std::int64_t second_of_day = local - FloorDiv(local, kDay) * kDay;
   hour = static_cast<int>(second_of_day / 3600);
   minute = static_cast<int>(second_of_day / 60 % 60);

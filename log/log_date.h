@@ -1,6 +1,7 @@
 // A calendar day, stored as its Julian Day Number.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 class TLogDate {

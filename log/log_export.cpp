@@ -63,9 +63,11 @@ TStoreResult WriteExport(TTextStream& out, const TStepCallback& step) {
   if (LogOptions.FieldHeaders)
     WriteHeaderRecord(out, fd, rd);
   TTotalDuration total;
+  const TExportLayout layout{fd, rd, LogOptions.RemoveReturns != 0,
+                             LogOptions.IncludeDuration != 0};
+  local_time::TPassClock clock;
   const TStoreResult read = VisitEntries(step, [&](const TLogItem& entry, std::uint32_t) {
-    const TDuration duration = entry.WriteExportLine(out, fd, rd, LogOptions.RemoveReturns != 0,
-                                                     LogOptions.IncludeDuration != 0);
+    const TDuration duration = WriteExportRecord(out, entry.View(), layout, clock);
     if (LogOptions.IncludeTotalDuration)
       AddDuration(total, duration);
   });

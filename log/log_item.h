@@ -5,16 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "log/entry_text.h"
 #include "log/log_date.h"
 #include "log/log_time.h"
 #include "log/streamable.h"
-
-class TTextStream;
-
-struct TDuration {
-  int Hours = 0;    // 0 to 23
-  int Minutes = 0;  // 0 to 59
-};
 
 class TLogItem : public TStreamableBase {
  public:
@@ -25,7 +19,7 @@ class TLogItem : public TStreamableBase {
   // marks a missing string.
   static constexpr std::size_t kMaxStoredText = 254;
   // Longest activity text shown in a list line before it is cut.
-  static constexpr std::size_t kListTextWidth = 25;
+  static constexpr std::size_t kListTextWidth = ::kListTextWidth;
 
   // Today, now, no text.
   TLogItem();
@@ -48,10 +42,7 @@ class TLogItem : public TStreamableBase {
   // The line of the list window.
   std::string ListLine(bool show_duration) const;
 
-  // The record of the delimited text export. Gives back the entry's duration,
-  // which the export adds to its total.
-  TDuration WriteExportLine(TTextStream& out, char field_delimiter, char record_delimiter,
-                            bool remove_returns, bool include_duration) const;
+  TEntryView View() const { return {Date, StartTime, StopTime, Activity}; }
 
   // Entries sort by Date, then StartTime, each compared as a whole value.
   bool operator<(const TLogItem& other) const {
@@ -63,6 +54,3 @@ class TLogItem : public TStreamableBase {
   TLogTime StopTime;
   std::string Activity;  // code page 1252; lines separated by CR LF
 };
-
-// "%02d:%02d" and the export's "%01d:%02d" of a duration or a total.
-std::string FormatHoursMinutes(int hours, int minutes, int hour_digits);

@@ -19,13 +19,14 @@ TSummaryResult SummarizeLog(const TStepCallback& step) {
   CopyToField(summary.EntryCount, std::to_string(LogOptions.EntryCount));
 
   TTotalDuration total;
+  local_time::TPassClock clock;
   TLogItem last{TLogDate(), TLogTime(), TLogTime(), std::string()};
   const TStoreResult read = VisitEntries(step, [&](const TLogItem& entry, std::uint32_t i) {
     if (i == 1) {
       CopyToField(summary.FirstDate, entry.DateText());
       CopyToField(summary.FirstTime, TLogItem::TimeText(entry.StartTime));
     }
-    AddDuration(total, entry.Duration());
+    AddDuration(total, DurationOf(entry.View(), clock));
     if (i == LogOptions.EntryCount)
       last = entry;
   });

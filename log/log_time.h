@@ -3,6 +3,7 @@
 // local time zone (the C library's: TZ and the system's zone database).
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 class TLogTime {

@@ -80,11 +80,23 @@ std::optional<unsigned char> CodePointToCp1252(char32_t cp) {
   return std::nullopt;
 }
 
+void AppendCp1252AsUtf8(std::string& out, std::string_view bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    // A run of ASCII, the most of any text, is the same in both.
+    std::size_t ascii = i;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80)
+      ++ascii;
+    out.append(bytes.data() + i, ascii - i);
+    for (i = ascii; i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x80; ++i)
+      AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(bytes[i])));
+  }
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char c : bytes)
-    AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+  AppendCp1252AsUtf8(out, bytes);
   return out;
 }
 

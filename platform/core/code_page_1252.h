@@ -15,6 +15,8 @@ char32_t Cp1252ToCodePoint(unsigned char byte);
 std::optional<unsigned char> CodePointToCp1252(char32_t code_point);
 
 std::string Cp1252ToUtf8(std::string_view bytes);
+// Appends the UTF-8 form of `bytes` to `out`.
+void AppendCp1252AsUtf8(std::string& out, std::string_view bytes);
 
 struct TCp1252Conversion {
   std::string Bytes;  // the converted text, when Ok

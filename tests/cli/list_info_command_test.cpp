@@ -71,15 +71,26 @@ TEST_F(ListInfoCommandTest, AnEmptyLogListsNothingAndHasNoFirstEntry) {
   EXPECT_NE(info.Out.find("Total Time : 0:00\n"), std::string::npos) << info.Out;
 }
 
-TEST_F(ListInfoCommandTest, ADamagedEntryPrintsNoLinesButTheDamage) {
+// The list is streamed, so it shows the lines before the damage; the
+// summary needs every entry and shows nothing.
+TEST_F(ListInfoCommandTest, ADamagedEntryEndsTheLinesWithTheDamage) {
   std::string bytes = ReadFileBytes(Log);
   bytes.resize(bytes.size() - 3);  // the last record loses its end
   WriteFileBytes(Log, bytes);
-  for (const char* command : {"list", "info"}) {
-    SCOPED_TRACE(command);
-    const TCliRun run = Run({command, "@log.kvo"});
+  const struct {
+    const char* command;
+    std::string out;
+  } cases[] = {
+      {"list",
+       "02/03/1995 | 01:15 PM | 02:00 PM | Phone call \xE2\x82\xAC 5...\n"
+       "01/03/1995 | 09:00 AM | 10:30 AM | Design review\n"},
+      {"info", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const TCliRun run = Run({c.command, "@log.kvo"});
     EXPECT_EQ(run.Code, 1);
-    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Out, c.out);
     EXPECT_NE(run.Err.find("entry 3 of 3 cannot be read"), std::string::npos) << run.Err;
   }
 }

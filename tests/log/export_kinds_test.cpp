@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "log/csv_text.h"
 #include "log/export_csv.h"
 #include "log/export_json.h"
 #include "log/iso_local_time.h"
@@ -9,24 +10,16 @@
 
 namespace {
 
-TEST(CsvFieldTest, QuotesEveryTextAndDisarmsFormulas) {
+TEST(SpreadsheetSafeTextTest, DisarmsWhatASpreadsheetWouldTakeForAFormula) {
   const struct {
     const char* text;
-    const char* field;
+    const char* safe;
   } cases[] = {
-      {"plain", "\"plain\""},
-      {"a, b", "\"a, b\""},
-      {"say \"hi\"", "\"say \"\"hi\"\"\""},
-      {"two\r\nlines", "\"two\r\nlines\""},
-      {"=SUM(1)", "\"'=SUM(1)\""},
-      {"+1", "\"'+1\""},
-      {"-x", "\"'-x\""},
-      {"@cmd", "\"'@cmd\""},
-      {"a=b", "\"a=b\""},
-      {"", "\"\""},
+      {"=SUM(1)", "'=SUM(1)"}, {"+1", "'+1"},      {"-x", "'-x"}, {"@cmd", "'@cmd"},
+      {"a=b", "a=b"},          {"plain", "plain"}, {"", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CsvQuotedText(c.text), c.field) << c.text;
+    EXPECT_EQ(SpreadsheetSafeText(c.text), c.safe) << c.text;
 }
 
 TEST(JsonTextTest, EscapesQuotesBackslashesAndControls) {
@@ -71,13 +64,13 @@ TEST_F(CsvExportTest, RowsInUtf8WithMinutesAndATotalRowOnlyWhenAsked) {
                  MakeEntry(12, 11, 1995, 13, 15, 23, 59, "=SUM(1)")});
   const std::string rows =
       "Date,Start Time,Stop Time,Minutes,Duration,Activity\r\n"
-      "1995-03-02,09:00,10:30,90,1:30,\"Caf\xC3\xA9 \xE2\x82\xAC\"\r\n"
-      "1995-11-12,13:15,23:59,644,10:44,\"'=SUM(1)\"\r\n";
+      "1995-03-02,09:00,10:30,90,1:30,Caf\xC3\xA9 \xE2\x82\xAC\r\n"
+      "1995-11-12,13:15,23:59,644,10:44,'=SUM(1)\r\n";
   for (const bool total : {false, true}) {
     TTextStream out;
     std::vector<std::uint32_t> steps;
     ASSERT_TRUE(WriteCsvExport(out, total, [&](std::uint32_t i) { steps.push_back(i); }).Ok());
-    EXPECT_EQ(out.Text(), total ? rows + ",,,734,12:14,\"Total Project Duration\"\r\n" : rows);
+    EXPECT_EQ(out.Text(), total ? rows + ",,,734,12:14,Total Project Duration\r\n" : rows);
     EXPECT_EQ(steps, (std::vector<std::uint32_t>{1, 2}));
   }
 }

@@ -116,8 +116,9 @@ TEST_F(LogItemTest, ExportLine) {
   };
   for (const auto& c : cases) {
     TTextStream out;
-    MakeEntry(2, 3, 1995, 9, 0, 10, 30, c.activity)
-        .WriteExportLine(out, ',', '\n', c.remove_returns, c.include_duration);
+    local_time::TPassClock clock;
+    WriteExportRecord(out, MakeEntry(2, 3, 1995, 9, 0, 10, 30, c.activity).View(),
+                      {',', '\n', c.remove_returns, c.include_duration}, clock);
     EXPECT_EQ(out.Text(), c.bytes);
   }
 }

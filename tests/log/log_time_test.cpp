@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "log/log_date.h"
 #include "log/local_time.h"
+#include "log/log_date.h"
 #include "log/log_time.h"
 #include "platform/core/clock.h"
 #include "tests/support/log_fixture.h"
@@ -93,9 +93,10 @@ TEST(LocalTimeTest, CachedHourAndMinuteMatchTheCLibrary) {
                          "<+0530>-5:30", "<-0930>9:30"}) {
     TTimeZoneScope zone(tz);
     const std::int64_t from = TLogTime::FromLocal(1, 1, 2024, 0, 0, 0).ToUnix();
+    local_time::TPassClock clock;
     for (std::int64_t t = from; t < from + 2 * 366 * 86400; t += 1777) {
       int hour, minute;
-      local_time::HourMinute(t, hour, minute);
+      clock.HourMinute(t, hour, minute);
       const std::tm local = local_time::FromUnix(t);
       ASSERT_EQ(hour, local.tm_hour) << tz << " at " << t;
       ASSERT_EQ(minute, local.tm_min) << tz << " at " << t;

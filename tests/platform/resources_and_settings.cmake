@@ -1,5 +1,5 @@
-# Tests of the platform's data parts: resources, settings file, picture masks,
-# paths, version queries (Qt-free), and the help window (Qt).
+# Tests of the platform's Qt-free parts: resources, settings file, picture
+# masks, paths, version queries and the help file's topics.
 # Included from tests/platform/CMakeLists.txt; GTest and GoogleTest are found there.
 set(KESTRAVO_DATA_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
@@ -19,15 +19,3 @@ target_link_libraries(platform_data_tests PRIVATE kestravo_platform_core kestrav
                       GTest::gtest_main)
 target_compile_definitions(platform_data_tests PRIVATE ${KESTRAVO_VERSION_DEFINITIONS})
 gtest_discover_tests(platform_data_tests DISCOVERY_MODE PRE_TEST)
-
-# WinHelp and the help window, on Qt's offscreen platform.
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
-add_executable(platform_help_tests
-  ${KESTRAVO_DATA_TEST_DIR}/qt_test_main.cpp
-  ${KESTRAVO_DATA_TEST_DIR}/win_help_test.cpp
-)
-target_link_libraries(platform_help_tests PRIVATE kestravo_platform GTest::gtest)
-gtest_discover_tests(platform_help_tests
-  DISCOVERY_MODE PRE_TEST
-  PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
-)

@@ -1,0 +1,54 @@
+#include "bench/paired_run.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "bench/memory_meter.h"
+
+namespace {
+
+// Seconds taken by `run`, and the most heap it held above what was held before.
+double Timed(const std::function<bool()>& run, std::size_t& peak, bool& ok) {
+  const std::size_t held = memory_meter::HeldBytes();
+  memory_meter::ResetPeak();
+  const auto start = std::chrono::steady_clock::now();
+  ok = run() && ok;
+  const auto stop = std::chrono::steady_clock::now();
+  peak = std::max(peak, memory_meter::PeakBytes() - held);
+  return std::chrono::duration<double>(stop - start).count();
+}
+
+}  // namespace
+
+void RunPaired(benchmark::State& state, const TBenchLog& log, const TPairedPasses& passes) {
+  double pass_total = 0;
+  double lean_total = 0;
+  std::size_t pass_peak = 0;
+  std::size_t lean_peak = 0;
+  bool ok = true;
+  for (auto _ : state) {
+    if (passes.Prepare)
+      passes.Prepare();
+    const double pass = Timed(passes.Pass, pass_peak, ok);
+    if (passes.Prepare)
+      passes.Prepare();
+    lean_total += Timed(passes.Lean, lean_peak, ok);
+    pass_total += pass;
+    state.SetIterationTime(pass);
+    if (!ok) {
+      state.SkipWithError("a pass failed");
+      return;
+    }
+  }
+  const auto file = static_cast<double>(log.FileBytes);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(log.FileBytes));
+  state.counters["lean_ms"] = 1000 * lean_total / static_cast<double>(state.iterations());
+  state.counters["ratio"] = pass_total / lean_total;
+  state.counters["peak_heap_per_file_byte"] = static_cast<double>(pass_peak) / file;
+  state.counters["lean_peak_heap_per_file_byte"] = static_cast<double>(lean_peak) / file;
+}
+
+void PairedAtLogSizes(benchmark::internal::Benchmark* b) {
+  AtLogSizes(b);
+  b->UseManualTime();
+}

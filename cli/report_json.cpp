@@ -1,0 +1,97 @@
+#include "cli/report_json.h"
+
+#include <cstdio>
+
+#include "platform/core/code_page_1252.h"
+
+namespace cli {
+
+namespace {
+
+std::string Quoted(std::string_view cp1252) {
+  const std::string utf8 = Cp1252ToUtf8(cp1252);
+  std::string out = "\"";
+  for (char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+std::string IsoDate(TLogDate date) {
+  if (!date.IsValid())
+    return "null";
+  int d, m, y;
+  date.Split(d, m, y);
+  char text[16];
+  std::snprintf(text, sizeof text, "\"%04d-%02d-%02d\"", y, m, d);
+  return text;
+}
+
+const char* GroupingName(TReportGrouping by) {
+  switch (by) {
+    case TReportGrouping::Day:
+      return "day";
+    case TReportGrouping::Week:
+      return "week";
+    case TReportGrouping::Month:
+      return "month";
+    case TReportGrouping::Category:
+      return "category";
+  }
+  return "";
+}
+
+const char* ModeName(TRoundMode mode) {
+  switch (mode) {
+    case TRoundMode::Up:
+      return "up";
+    case TRoundMode::Nearest:
+      return "nearest";
+    case TRoundMode::Down:
+      return "down";
+  }
+  return "";
+}
+
+std::string Weekdays(const std::array<std::int64_t, 7>& minutes) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < minutes.size(); ++i)
+    out += (i ? "," : "") + std::to_string(minutes[i]);
+  return out + "]";
+}
+
+}  // namespace
+
+std::string ReportJson(const TReport& report, const TReportQuery& query) {
+  std::string out = "{\"from\":" + IsoDate(query.From) + ",\"to\":" + IsoDate(query.To) +
+                    ",\"by\":\"" + GroupingName(query.By) +
+                    "\",\"round\":" + std::to_string(query.RoundMinutes) + ",\"roundMode\":\"" +
+                    ModeName(query.Mode) + "\",\"rows\":[";
+  for (std::size_t i = 0; i < report.Rows.size(); ++i) {
+    const TReportRow& row = report.Rows[i];
+    out += i ? "," : "";
+    out += "{\"label\":" + Quoted(row.Label);
+    if (query.By != TReportGrouping::Category)
+      out += ",\"start\":" + IsoDate(row.First);
+    out += ",\"entries\":" + std::to_string(row.Entries) +
+           ",\"minutes\":" + std::to_string(row.Minutes);
+    if (query.By == TReportGrouping::Week)
+      out += ",\"weekdayMinutes\":" + Weekdays(row.WeekdayMinutes);
+    out += "}";
+  }
+  out += "],\"entries\":" + std::to_string(report.Entries) +
+         ",\"minutes\":" + std::to_string(report.Minutes) + "}\n";
+  return out;
+}
+
+}  // namespace cli

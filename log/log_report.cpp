@@ -1,0 +1,200 @@
+#include "log/log_report.h"
+
+#include <algorithm>
+#include <map>
+
+#include "log/activity_labels.h"
+#include "log/log_item.h"
+#include "log/log_pass.h"
+
+namespace {
+
+constexpr const char* kWeekdayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+struct TDayAccumulator {
+  std::uint32_t Entries = 0;
+  std::int64_t Minutes = 0;
+};
+
+struct TCategoryAccumulator {
+  std::string Label;  // as first written
+  std::uint32_t Entries = 0;
+  std::int64_t Minutes = 0;
+};
+
+std::string Folded(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+std::string TwoDigits(int value) {
+  return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
+std::string DayLabel(TLogDate day) {
+  const TLogItem item(day, TLogTime(), TLogTime(), {});
+  return std::string(kWeekdayNames[Weekday(day)]) + ' ' + item.DateText();
+}
+
+std::string WeekLabel(TLogDate day) {
+  int year, week;
+  IsoWeek(day, year, week);
+  return std::to_string(year) + "-W" + TwoDigits(week);
+}
+
+std::string MonthLabel(int month, int year) {
+  return TwoDigits(month) + '/' + std::to_string(year);
+}
+
+// Folds the days into one row per week or month, in date order.
+void FoldDays(const std::map<std::uint32_t, TDayAccumulator>& days, TReportGrouping by,
+              std::vector<TReportRow>& rows) {
+  std::int64_t current_key = -1;
+  for (const auto& [number, day] : days) {
+    const TLogDate date(number);
+    std::int64_t key = number;
+    TLogDate first = date;
+    int d, m, y;
+    if (by == TReportGrouping::Week) {
+      first = TLogDate(number - static_cast<std::uint32_t>(Weekday(date)));
+      key = first.Value();
+    } else if (by == TReportGrouping::Month) {
+      date.Split(d, m, y);
+      first = TLogDate::FromDayMonthYear(1, m, y);
+      key = first.Value();
+    }
+    if (key != current_key) {
+      current_key = key;
+      TReportRow row;
+      row.First = first;
+      if (by == TReportGrouping::Day) {
+        row.Label = DayLabel(date);
+      } else if (by == TReportGrouping::Week) {
+        row.Label = WeekLabel(date);
+      } else {
+        row.Label = MonthLabel(m, y);
+      }
+      rows.push_back(std::move(row));
+    }
+    TReportRow& row = rows.back();
+    row.Entries += day.Entries;
+    row.Minutes += day.Minutes;
+    row.WeekdayMinutes[static_cast<std::size_t>(Weekday(date))] += day.Minutes;
+  }
+}
+
+}  // namespace
+
+int Weekday(TLogDate date) {
+  // Day 0 of the Julian Day Numbers was a Monday.
+  return static_cast<int>(date.Value() % 7);
+}
+
+void IsoWeek(TLogDate date, int& year, int& week) {
+  const std::uint32_t thursday = date.Value() - static_cast<std::uint32_t>(Weekday(date)) + 3;
+  int d, m;
+  TLogDate(thursday).Split(d, m, year);
+  const TLogDate first_of_year = TLogDate::FromDayMonthYear(1, 1, year);
+  week = static_cast<int>((thursday - first_of_year.Value()) / 7 + 1);
+}
+
+std::int64_t RoundMinutes(std::int64_t minutes, int step, TRoundMode mode) {
+  if (step <= 0)
+    return minutes;
+  const std::int64_t below = minutes / step * step;
+  const std::int64_t rest = minutes - below;
+  if (rest == 0)
+    return minutes;
+  switch (mode) {
+    case TRoundMode::Up:
+      return below + step;
+    case TRoundMode::Down:
+      return below;
+    case TRoundMode::Nearest:
+      return 2 * rest >= step ? below + step : below;
+  }
+  return minutes;
+}
+
+TReportResult BuildReport(const TReportQuery& query, const TStepCallback& step) {
+  const bool by_category = query.By == TReportGrouping::Category;
+  std::map<std::uint32_t, TDayAccumulator> days;
+  std::map<std::string, TCategoryAccumulator, std::less<>> categories;
+
+  // Entries mostly come in date order and runs of one category, so the last
+  // day and category looked up are kept at hand.
+  TDayAccumulator* day = nullptr;
+  std::uint32_t day_number = 0;
+  TCategoryAccumulator* category = nullptr;
+  std::string category_text;
+  std::string key;
+
+  const TStoreResult read = VisitEntries(step, [&](const TLogItem& entry, std::uint32_t) {
+    if ((query.From.IsValid() && entry.Date < query.From) ||
+        (query.To.IsValid() && entry.Date > query.To)) {
+      return;
+    }
+    std::string_view entry_category;
+    if (by_category || !query.Category.empty())
+      entry_category = ActivityCategory(entry.Activity);
+    if (!query.Category.empty() && !SameLabel(entry_category, query.Category))
+      return;
+    if (!query.Tag.empty() && !HasActivityTag(entry.Activity, query.Tag))
+      return;
+
+    const TDuration duration = entry.Duration();
+    const std::int64_t minutes =
+        RoundMinutes(duration.Hours * 60 + duration.Minutes, query.RoundMinutes, query.Mode);
+    if (!day || day_number != entry.Date.Value()) {
+      day_number = entry.Date.Value();
+      day = &days[day_number];
+    }
+    day->Entries += 1;
+    day->Minutes += minutes;
+
+    if (by_category) {
+      if (!category || !SameLabel(category_text, entry_category)) {
+        key = Folded(entry_category);
+        auto found = categories.find(key);
+        if (found == categories.end()) {
+          const std::string label =
+              entry_category.empty() ? kNoCategory : std::string(entry_category);
+          found = categories.emplace(key, TCategoryAccumulator{label}).first;
+        }
+        category = &found->second;
+        category_text.assign(entry_category);
+      }
+      category->Entries += 1;
+      category->Minutes += minutes;
+    }
+  });
+  if (!read.Ok())
+    return {read, std::nullopt};
+
+  TReport report;
+  for (const auto& [number, total] : days) {
+    report.Days.push_back({TLogDate(number), total.Minutes});
+    report.Entries += total.Entries;
+    report.Minutes += total.Minutes;
+    report.WeekdayMinutes[static_cast<std::size_t>(Weekday(TLogDate(number)))] += total.Minutes;
+  }
+  if (by_category) {
+    for (auto& [folded, total] : categories) {
+      TReportRow row;
+      row.Label = std::move(total.Label);
+      row.Entries = total.Entries;
+      row.Minutes = total.Minutes;
+      report.Rows.push_back(std::move(row));
+    }
+    std::stable_sort(
+        report.Rows.begin(), report.Rows.end(),
+        [](const TReportRow& a, const TReportRow& b) { return a.Minutes > b.Minutes; });
+  } else {
+    FoldDays(days, query.By, report.Rows);
+  }
+  return {TStoreResult::Success(), std::move(report)};
+}

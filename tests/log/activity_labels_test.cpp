@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "log/activity_labels.h"
+
+namespace {
+
+TEST(ActivityLabelsTest, CategoryAndTagsFollowTheConvention) {
+  const struct {
+    std::string text;
+    std::string category;
+    std::vector<std::string> tags;
+  } cases[] = {
+      {"Design review", "", {}},
+      {"Client A: design #ux #backend", "Client A", {"ux", "backend"}},
+      {"a:b", "", {}},                       // a time or a link, not a category
+      {"Meeting at 10:30 with Bo", "", {}},  // the first colon has no blank after it
+      {"Admin:", "Admin", {}},
+      {"  Admin  :  mail", "Admin", {}},
+      {": no name", "", {}},
+      {"Fix C# parser #code", "", {"code"}},  // "#" inside a word is text
+      {"ticket no#12 #bug, #ops.", "", {"bug", "ops"}},
+      {"## #", "", {}},
+      {"#alone", "", {"alone"}},
+      {"Build: #a#b", "Build", {"a"}},
+      {"first line\r\nSecond: not a category", "", {}},
+      {"Lesson: next line\r\n#later", "Lesson", {"later"}},
+      // Code page 1252: letters beyond ASCII are part of words, the no-break
+      // space is a blank.
+      {"Caf\xE9: cr\xE8me #th\xE9 #\xE0\xA0suivre", "Caf\xE9", {"th\xE9", "\xE0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TActivityLabels labels = ParseActivityLabels(c.text);
+    EXPECT_EQ(labels.Category, c.category);
+    EXPECT_EQ(ActivityCategory(c.text), c.category);
+    EXPECT_EQ(std::vector<std::string>(labels.Tags.begin(), labels.Tags.end()), c.tags);
+  }
+}
+
+TEST(ActivityLabelsTest, TagsAndLabelsCompareWithoutTheCaseOfAsciiLetters) {
+  EXPECT_TRUE(HasActivityTag("Client A: review #UX", "ux"));
+  EXPECT_TRUE(HasActivityTag("Client A: review #ux", "#UX"));
+  EXPECT_FALSE(HasActivityTag("Client A: review #uxd", "ux"));
+  EXPECT_FALSE(HasActivityTag("C#ux", "ux"));
+  EXPECT_TRUE(SameLabel("client a", "Client A"));
+  // Beyond ASCII the bytes are compared as they are.
+  EXPECT_FALSE(SameLabel("\xC9t\xE9", "\xE9t\xE9"));
+}
+
+}  // namespace
