@@ -74,7 +74,7 @@ TExportRequest RequestFrom(const TArguments& args) {
 void RunExport(const TArguments& args, TCliIo&) {
   const TExportRequest request = RequestFrom(args);
   OpenLog(args.Positional[0]);
-  const std::string& out_path = args.Positional[1];
+  const std::string& outPath = args.Positional[1];
   // As the Export dialog's OK: the options chosen are stored before the
   // export runs, and stay stored whatever the export meets.
   if (ApplyExportOptions(args)) {
@@ -82,7 +82,7 @@ void RunExport(const TArguments& args, TCliIo&) {
     Require(WriteExportOptions());
     CloseChangedLog(parked);
   }
-  Require(ExportLogFile(out_path, request));
+  Require(ExportLogFile(outPath, request));
 }
 
 }  // namespace cli

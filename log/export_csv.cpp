@@ -16,7 +16,7 @@ std::string Minutes(int hours, int minutes) {
 
 }  // namespace
 
-TStoreResult WriteCsvExport(TTextStream& out, bool total_row, const TStepCallback& step) {
+TStoreResult WriteCsvExport(TTextStream& out, bool totalRow, const TStepCallback& step) {
   out.WriteBytes(CsvRecord({"Date", "Start Time", "Stop Time", "Minutes", "Duration", "Activity"}));
   TTotalDuration total;
   const TStoreResult read = VisitEntries(step, [&](const TLogItem& entry, std::uint32_t) {
@@ -30,7 +30,7 @@ TStoreResult WriteCsvExport(TTextStream& out, bool total_row, const TStepCallbac
   });
   if (!read.Ok())
     return read;
-  if (total_row) {
+  if (totalRow) {
     out.WriteBytes(
         CsvRecord({"", "", "", Minutes(total.Hours, total.Minutes),
                    FormatHoursMinutes(total.Hours, total.Minutes, 1), "Total Project Duration"}));

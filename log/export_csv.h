@@ -11,4 +11,4 @@ class TTextStream;
 
 // A row of column names, one row per entry of the open log and, when
 // `total_row` is set, a last row with the total. `step` is called with 1 to N.
-TStoreResult WriteCsvExport(TTextStream& out, bool total_row, const TStepCallback& step = {});
+TStoreResult WriteCsvExport(TTextStream& out, bool totalRow, const TStepCallback& step = {});

@@ -11,13 +11,13 @@ namespace {
 constexpr std::int64_t kUnixEpochDay = 2440588;
 
 // Seconds by which the local clock is ahead of UTC at the Unix instant.
-std::int64_t UtcOffsetAt(std::int64_t unix_seconds) {
-  const std::tm local = local_time::FromUnix(unix_seconds);
+std::int64_t UtcOffsetAt(std::int64_t unixSeconds) {
+  const std::tm local = local_time::FromUnix(unixSeconds);
   const TLogDate day =
       TLogDate::FromDayMonthYear(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
   const std::int64_t wall = (static_cast<std::int64_t>(day.Value()) - kUnixEpochDay) * 86400 +
                             local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-  return wall - unix_seconds;
+  return wall - unixSeconds;
 }
 
 }  // namespace

@@ -94,10 +94,10 @@ TStoreResult ExportLogFile(const std::string& path, const TExportRequest& reques
   TTextStream out(file);
   TStoreResult result = WriteExportOfKind(out, request, step);
   const bool flushed = out.Flush();
-  const int write_error = errno;
+  const int writeError = errno;
   const bool closed = std::fclose(file) == 0;
   if (result.Ok() && !(flushed && closed)) {
-    result = TStoreResult::FromErrno(TCode::WriteFailed, path, flushed ? errno : write_error);
+    result = TStoreResult::FromErrno(TCode::WriteFailed, path, flushed ? errno : writeError);
   }
 
   std::error_code error;

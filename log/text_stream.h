@@ -22,10 +22,10 @@ class TTextStream {
       Flush();
   }
   void Write(std::string_view text) {
-    for (std::size_t line_feed; (line_feed = text.find('\n')) != std::string_view::npos;) {
-      Buffer.append(text.data(), line_feed);
+    for (std::size_t lineFeed; (lineFeed = text.find('\n')) != std::string_view::npos;) {
+      Buffer.append(text.data(), lineFeed);
       Buffer.append("\r\n");
-      text.remove_prefix(line_feed + 1);
+      text.remove_prefix(lineFeed + 1);
     }
     Buffer.append(text);
     if (File && Buffer.size() >= kFlushSize)

@@ -87,10 +87,10 @@ bool TMainWindow::OpenLogFile(const std::string& path) {
 
   // A header that cannot be read leaves the open log open.
   {
-    const TLogOptions open_log = LogOptions;
+    const TLogOptions openLog = LogOptions;
     LogOptions.FileName = path;
     const TStoreResult header = ReadLogHeader();
-    LogOptions = open_log;
+    LogOptions = openLog;
     if (!ReportStoreResult(this, header))
       return false;
   }

@@ -28,7 +28,7 @@ class TFileDialogScript {
 
   // A name typed into the dialog and confirmed. The dialog checks it as it
   // would a typed one: a name it refuses lets the next answer be tried.
-  TFileDialogScript& Answer(std::string typed, int filter_index = 0);
+  TFileDialogScript& Answer(std::string typed, int filterIndex = 0);
   TFileDialogScript& Cancel();
 
   // The dialogs shown so far, as they were asked for.

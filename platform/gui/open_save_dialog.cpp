@@ -176,8 +176,8 @@ TFileDialogScript* TFileDialogScript::Active() {
   return ActiveFileScript();
 }
 
-TFileDialogScript& TFileDialogScript::Answer(std::string typed, int filter_index) {
-  Answers.emplace_back(TAnswer{std::move(typed), filter_index});
+TFileDialogScript& TFileDialogScript::Answer(std::string typed, int filterIndex) {
+  Answers.emplace_back(TAnswer{std::move(typed), filterIndex});
   return *this;
 }
 

@@ -12,14 +12,14 @@ namespace {
 
 TEST(SpreadsheetSafeTextTest, DisarmsWhatASpreadsheetWouldTakeForAFormula) {
   const struct {
-    const char* text;
-    const char* safe;
+    const char* Text;
+    const char* Safe;
   } cases[] = {
       {"=SUM(1)", "'=SUM(1)"}, {"+1", "'+1"},      {"-x", "'-x"}, {"@cmd", "'@cmd"},
       {"a=b", "a=b"},          {"plain", "plain"}, {"", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(SpreadsheetSafeText(c.text), c.safe) << c.text;
+    EXPECT_EQ(SpreadsheetSafeText(c.Text), c.Safe) << c.Text;
 }
 
 TEST(JsonTextTest, EscapesQuotesBackslashesAndControls) {
@@ -31,9 +31,9 @@ TEST(JsonTextTest, EscapesQuotesBackslashesAndControls) {
 
 TEST(IsoLocalTimeTest, GivesTheLocalTimeWithTheOffsetOfThatDay) {
   const struct {
-    const char* tz;
-    int day, month;
-    const char* text;
+    const char* Tz;
+    int Day, Month;
+    const char* Text;
   } cases[] = {
       {"UTC0", 2, 3, "1995-03-02T09:05:00+00:00"},
       {"CET-1CEST,M3.5.0,M10.5.0/3", 2, 3, "1995-03-02T09:05:00+01:00"},
@@ -45,13 +45,13 @@ TEST(IsoLocalTimeTest, GivesTheLocalTimeWithTheOffsetOfThatDay) {
       {"NST3:30NDT,M4.1.0,M10.5.0", 2, 3, "1995-03-02T09:05:00-03:30"},
   };
   for (const auto& c : cases) {
-    TTimeZoneScope zone(c.tz);
-    const TLogDate date = TLogDate::FromDayMonthYear(c.day, c.month, 1995);
+    TTimeZoneScope zone(c.Tz);
+    const TLogDate date = TLogDate::FromDayMonthYear(c.Day, c.Month, 1995);
     // Typed times are instants of another day: only their hour and minute count.
-    const TLogTime typed_today = TLogTime::FromLocal(22, 12, 2026, 9, 5, 0);
-    EXPECT_EQ(IsoLocalDateTimeText(date, typed_today), c.text) << c.tz;
-    EXPECT_EQ(IsoDateText(date), std::string(c.text).substr(0, 10));
-    EXPECT_EQ(IsoTimeText(typed_today), "09:05");
+    const TLogTime typedToday = TLogTime::FromLocal(22, 12, 2026, 9, 5, 0);
+    EXPECT_EQ(IsoLocalDateTimeText(date, typedToday), c.Text) << c.Tz;
+    EXPECT_EQ(IsoDateText(date), std::string(c.Text).substr(0, 10));
+    EXPECT_EQ(IsoTimeText(typedToday), "09:05");
   }
 }
 

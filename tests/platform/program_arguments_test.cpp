@@ -31,11 +31,11 @@ TRun ReadWords(std::vector<const char*> words) {
 
 TEST(ProgramArgumentsTest, HelpAndVersionEndTheProgramAndAWrongLineSaysWhy) {
   const struct {
-    std::vector<const char*> words;
-    std::optional<int> exit_code;
-    std::string out;  // a part of what is printed
-    std::string err;
-    std::string file;
+    std::vector<const char*> Words;
+    std::optional<int> ExitCode;
+    std::string Out;  // a part of what is printed
+    std::string Err;
+    std::string File;
   } cases[] = {
       {{}, std::nullopt, "", "", ""},
       {{"work.kvo"}, std::nullopt, "", "", "work.kvo"},
@@ -47,18 +47,18 @@ TEST(ProgramArgumentsTest, HelpAndVersionEndTheProgramAndAWrongLineSaysWhy) {
       {{"a.kvo", "b.kvo"}, 2, "", "kestravo: one file at most", ""},
   };
   for (const auto& c : cases) {
-    const TRun run = ReadWords(c.words);
-    const std::string what = c.words.empty() ? "(none)" : c.words[0];
-    EXPECT_EQ(run.Arguments.ExitCode, c.exit_code) << what;
-    EXPECT_NE(run.Out.find(c.out), std::string::npos) << what << ": " << run.Out;
-    EXPECT_NE(run.Err.find(c.err), std::string::npos) << what << ": " << run.Err;
-    if (c.out.empty()) {
+    const TRun run = ReadWords(c.Words);
+    const std::string what = c.Words.empty() ? "(none)" : c.Words[0];
+    EXPECT_EQ(run.Arguments.ExitCode, c.ExitCode) << what;
+    EXPECT_NE(run.Out.find(c.Out), std::string::npos) << what << ": " << run.Out;
+    EXPECT_NE(run.Err.find(c.Err), std::string::npos) << what << ": " << run.Err;
+    if (c.Out.empty()) {
       EXPECT_EQ(run.Out, "") << what;
     }
-    if (c.err.empty()) {
+    if (c.Err.empty()) {
       EXPECT_EQ(run.Err, "") << what;
     }
-    EXPECT_EQ(run.Arguments.File, c.file) << what;
+    EXPECT_EQ(run.Arguments.File, c.File) << what;
   }
 }
 

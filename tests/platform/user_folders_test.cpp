@@ -36,8 +36,8 @@ TEST_F(UserFoldersTest, HomeAndVariablesAreExpandedAndUnknownOnesKept) {
   Set("KV_DIR", "/srv/logs");
   Set("KV_UNSET", nullptr);
   const struct {
-    const char* text;
-    const char* expanded;
+    const char* Text;
+    const char* Expanded;
   } cases[] = {
       {"~", "/home/ann"},
       {"~/.config/kestravo", "/home/ann/.config/kestravo"},
@@ -54,7 +54,7 @@ TEST_F(UserFoldersTest, HomeAndVariablesAreExpandedAndUnknownOnesKept) {
       {"", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ExpandUserPath(c.text), c.expanded) << c.text;
+    EXPECT_EQ(ExpandUserPath(c.Text), c.Expanded) << c.Text;
 
   Set("HOME", nullptr);
   EXPECT_EQ(ExpandUserPath("~/k"), "~/k");

@@ -25,7 +25,7 @@ class ExportCommandTest : public WholeLogTest {
  protected:
   // Runs Export: `options` inside the options dialog before OK, then the
   // save dialog's answer (empty: Cancel).
-  void RunExport(const TAction& options, const std::string& answer, int file_type = 0) {
+  void RunExport(const TAction& options, const std::string& answer, int fileType = 0) {
     TDialogScript dialogs;
     dialogs.Then([&](TDialogDriver& dialog) {
       options(dialog);
@@ -36,7 +36,7 @@ class ExportCommandTest : public WholeLogTest {
     if (answer.empty()) {
       files.Cancel();
     } else {
-      files.Answer(answer, file_type);
+      files.Answer(answer, fileType);
     }
     SendCommand(*Window, IDM_FILE_EXPORT);
     FileDialogs = files.Shown();
@@ -93,9 +93,9 @@ TEST_F(ExportCommandTest, ExportsWithTheOptionsOfANewLog) {
 TEST_F(ExportCommandTest, TheFileTypeChosenGivesTheKindAndItsExtension) {
   OpenLogWith({MakeEntry(2, 3, 1995, 9, 0, 10, 30, "Design, \"review\"")}, "ALPHA.KVO");
   const struct {
-    int file_type;
-    const char* name;
-    std::string text;
+    int FileType;
+    const char* Name;
+    std::string Text;
   } cases[] = {
       {2, "alpha.csv",
        "Date,Start Time,Stop Time,Minutes,Duration,Activity\r\n"
@@ -106,8 +106,8 @@ TEST_F(ExportCommandTest, TheFileTypeChosenGivesTheKindAndItsExtension) {
        "\"text\": \"Design, \\\"review\\\"\"}\n]\n"},
   };
   for (const auto& c : cases) {
-    RunExport(kJustOk, Dir.File("alpha"), c.file_type);
-    EXPECT_EQ(ReadFileBytes(Dir.File(c.name)), c.text) << c.name;
+    RunExport(kJustOk, Dir.File("alpha"), c.FileType);
+    EXPECT_EQ(ReadFileBytes(Dir.File(c.Name)), c.Text) << c.Name;
   }
   EXPECT_TRUE(Boxes.Shown().empty());
 }
@@ -116,9 +116,9 @@ TEST_F(ExportCommandTest, TheFileTypeChosenGivesTheKindAndItsExtension) {
 // tool gives for the same options.
 TEST_F(ExportCommandTest, WritesWhatTheToolWritesForTheSameOptions) {
   const struct {
-    const char* what;
-    TAction choose;
-    std::vector<std::string> toolOptions;
+    const char* What;
+    TAction Choose;
+    std::vector<std::string> ToolOptions;
   } cases[] = {
       {"tab, bar, no headers or duration, returns removed",
        [](TDialogDriver& d) {
@@ -148,17 +148,17 @@ TEST_F(ExportCommandTest, WritesWhatTheToolWritesForTheSameOptions) {
                                          MakeEntry(1, 3, 1995, 8, 5, 8, 5, "")});
     const std::string copy = Dir.File("tool.kvo");
     std::filesystem::copy_file(log, copy, std::filesystem::copy_options::overwrite_existing);
-    RunExport(c.choose, Dir.File("window.txt"));
-    ASSERT_TRUE(Boxes.Shown().empty()) << c.what;
+    RunExport(c.Choose, Dir.File("window.txt"));
+    ASSERT_TRUE(Boxes.Shown().empty()) << c.What;
     // Closed as the tool leaves its log, with the end of the entry area.
     ASSERT_TRUE(Window->CloseLog());
 
     std::vector<std::string> args = {"export", copy, Dir.File("tool.txt")};
-    args.insert(args.end(), c.toolOptions.begin(), c.toolOptions.end());
+    args.insert(args.end(), c.ToolOptions.begin(), c.ToolOptions.end());
     std::ostringstream out, err;
     ASSERT_EQ(cli::RunCli(args, out, err), 0) << err.str();
-    EXPECT_EQ(ReadFileBytes(Dir.File("window.txt")), ReadFileBytes(Dir.File("tool.txt"))) << c.what;
-    EXPECT_EQ(ReadFileBytes(log), ReadFileBytes(copy)) << c.what;
+    EXPECT_EQ(ReadFileBytes(Dir.File("window.txt")), ReadFileBytes(Dir.File("tool.txt"))) << c.What;
+    EXPECT_EQ(ReadFileBytes(log), ReadFileBytes(copy)) << c.What;
   }
 }
 

@@ -27,9 +27,9 @@ TEST_F(SettingsTest, FilesSitBesideTheProgramUnlessSharedInstallationsSayOtherwi
   const std::string user = Dir.File("Users/Ann");
   std::filesystem::create_directories(user);
   const struct {
-    std::string settings;
-    std::string settings_path;
-    std::string user_directory;
+    std::string Settings;
+    std::string SettingsPath;
+    std::string UserDirectory;
   } cases[] = {
       {"", Dir.File("KESTRAVO.INI"), ""},
       {"[Network Config]\nNetShared=0\nUserDirectory=" + user + "\n", Dir.File("KESTRAVO.INI"), ""},
@@ -45,11 +45,11 @@ TEST_F(SettingsTest, FilesSitBesideTheProgramUnlessSharedInstallationsSayOtherwi
   const std::string home = getenv("HOME") ? getenv("HOME") : "";
   setenv("HOME", Dir.File("Users").c_str(), 1);
   for (const auto& c : cases) {
-    WriteSettingsFile(c.settings);
+    WriteSettingsFile(c.Settings);
     const TProgramPaths paths = LocateProgramFiles(program);
-    EXPECT_EQ(paths.SettingsPath, c.settings_path) << c.settings;
-    EXPECT_EQ(paths.HelpPath, Dir.File("KESTRAVO.HLP")) << c.settings;
-    EXPECT_EQ(paths.UserDirectory, c.user_directory) << c.settings;
+    EXPECT_EQ(paths.SettingsPath, c.SettingsPath) << c.Settings;
+    EXPECT_EQ(paths.HelpPath, Dir.File("KESTRAVO.HLP")) << c.Settings;
+    EXPECT_EQ(paths.UserDirectory, c.UserDirectory) << c.Settings;
   }
   setenv("HOME", home.c_str(), 1);
   unsetenv("KESTRAVO_TEST_USERS");
@@ -78,10 +78,10 @@ TEST_F(SettingsTest, AnInstalledCopyKeepsItsSettingsPerUserAndAPortableOneBeside
   const std::string config = Dir.File("home/ann/.config");
   std::filesystem::create_directories(bin);
   const struct {
-    bool installed;
-    bool settings_beside;
-    std::string settings_path;
-    std::string settings_folder;
+    bool Installed;
+    bool SettingsBeside;
+    std::string SettingsPath;
+    std::string SettingsFolder;
   } cases[] = {
       {true, false, config + "/kestravo/KESTRAVO.INI", config + "/kestravo"},
       {true, true, bin + "/KESTRAVO.INI", ""},
@@ -91,22 +91,22 @@ TEST_F(SettingsTest, AnInstalledCopyKeepsItsSettingsPerUserAndAPortableOneBeside
   for (const auto& c : cases) {
     std::filesystem::remove_all(Dir.File("home"));
     std::filesystem::remove(bin + "/KESTRAVO.INI");
-    if (c.settings_beside)
+    if (c.SettingsBeside)
       WriteFileBytes(bin + "/KESTRAVO.INI", "[Activity Logger]\nLastWindowXPos=7\n");
     const TProgramPaths paths =
-        LocateProgramFiles(TProgramPlace{bin + "/kestravo", c.installed, config});
-    EXPECT_EQ(paths.SettingsPath, c.settings_path) << c.installed << c.settings_beside;
-    EXPECT_EQ(paths.SettingsFolder, c.settings_folder) << c.installed << c.settings_beside;
+        LocateProgramFiles(TProgramPlace{bin + "/kestravo", c.Installed, config});
+    EXPECT_EQ(paths.SettingsPath, c.SettingsPath) << c.Installed << c.SettingsBeside;
+    EXPECT_EQ(paths.SettingsFolder, c.SettingsFolder) << c.Installed << c.SettingsBeside;
 
     // The window's settings land there, the folder made on the first write.
     SettingsPath = paths.SettingsPath;
     SettingsFolder = paths.SettingsFolder;
-    EXPECT_EQ(ReadSetting(settings::LastWindowXPos), c.settings_beside ? 7 : CW_USEDEFAULT);
+    EXPECT_EQ(ReadSetting(settings::LastWindowXPos), c.SettingsBeside ? 7 : CW_USEDEFAULT);
     auto window = StartMainWindow();
     ASSERT_TRUE(window->CanClose());
-    EXPECT_NE(ReadFileBytes(c.settings_path).find("HaveFile=0"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(c.SettingsPath).find("HaveFile=0"), std::string::npos);
     EXPECT_EQ(std::filesystem::exists(bin + "/KESTRAVO.INI"),
-              c.settings_path == bin + "/KESTRAVO.INI");
+              c.SettingsPath == bin + "/KESTRAVO.INI");
   }
   EXPECT_TRUE(Boxes.Shown().empty());
 }
@@ -172,10 +172,10 @@ TEST_F(SettingsTest, ALastFileIsReopenedOnlyWhenItIsStillALog) {
   const std::string truncated = Dir.File("cut.kvo");
   WriteFileBytes(truncated, ReadFileBytes(log).substr(0, 40));
   const struct {
-    std::string settings;
-    int have_file;
-    std::string caption;
-    const char* box_caption;  // nullptr: no box
+    std::string Settings;
+    int HaveFile;
+    std::string Caption;
+    const char* BoxCaption;  // nullptr: no box
   } cases[] = {
       {"HaveFile=1\nLastFile=" + log, 1, "Good", nullptr},
       {"HaveFile=0\nLastFile=" + log, 0, "Activity Log", nullptr},
@@ -186,20 +186,20 @@ TEST_F(SettingsTest, ALastFileIsReopenedOnlyWhenItIsStillALog) {
   };
   for (const auto& c : cases) {
     LogOptions = TLogOptions();
-    WriteSettingsFile("[Activity Logger]\n" + c.settings + "\n");
+    WriteSettingsFile("[Activity Logger]\n" + c.Settings + "\n");
     TMessageBoxRecorder boxes;
     auto window = StartMainWindow();
-    EXPECT_EQ(LogOptions.HaveFile, c.have_file) << c.settings;
-    EXPECT_EQ(window->GetCaption(), c.caption) << c.settings;
-    if (c.box_caption) {
-      ASSERT_EQ(boxes.Shown().size(), 1u) << c.settings;
-      EXPECT_EQ(boxes.Shown()[0].Caption, c.box_caption);
+    EXPECT_EQ(LogOptions.HaveFile, c.HaveFile) << c.Settings;
+    EXPECT_EQ(window->GetCaption(), c.Caption) << c.Settings;
+    if (c.BoxCaption) {
+      ASSERT_EQ(boxes.Shown().size(), 1u) << c.Settings;
+      EXPECT_EQ(boxes.Shown()[0].Caption, c.BoxCaption);
     } else {
-      EXPECT_TRUE(boxes.Shown().empty()) << c.settings;
+      EXPECT_TRUE(boxes.Shown().empty()) << c.Settings;
     }
     ASSERT_TRUE(window->CanClose());
     // A log that is not open is not written as the last one, and its name stays.
-    EXPECT_NE(SettingsText().find("HaveFile=" + std::to_string(c.have_file)), std::string::npos);
+    EXPECT_NE(SettingsText().find("HaveFile=" + std::to_string(c.HaveFile)), std::string::npos);
     EXPECT_NE(SettingsText().find("LastFile="), std::string::npos);
   }
   EXPECT_EQ(ReadFileBytes(text), "not a log");
