@@ -89,14 +89,9 @@ std::vector<std::unique_ptr<TLogItem>> MakeEntries(std::uint32_t count) {
 void WriteBenchLog(const std::string& path, std::uint32_t count) {
   LogOptions = TLogOptions();
   LogOptions.SetStartValues();
-  LogOptions.FileName = path;
-  LogOptions.ProjectName = "Benchmark";
-  LogOptions.ProjectOwner = "Kestravo";
-  Require(CreateLogFile());
-  LogOptions.HaveFile = 1;
+  Require(CreateLogFile(path, "Benchmark", "Kestravo"));
   const std::vector<std::unique_ptr<TLogItem>> entries = MakeEntries(count);
   Require(RewriteLogEntries(entries));
-  LogOptions.EntryCount = count;
   Require(SaveRunState(TLogItem()));
 }
 
@@ -131,9 +126,9 @@ std::string CopyOfBenchLog(std::uint32_t count) {
 void OpenBenchLog(const std::string& path) {
   LogOptions = TLogOptions();
   LogOptions.SetStartValues();
-  Require(CheckLogFile(path));
-  LogOptions.FileName = path;
-  Require(ReadLogHeader());
+  TLogOptions opened = LogOptions;
+  Require(OpenLogFile(path, opened));
+  LogOptions = std::move(opened);
   LogOptions.HaveFile = 1;
 }
 

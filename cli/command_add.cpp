@@ -39,9 +39,6 @@ void RunAdd(const TArguments& args, TCliIo&) {
   }
 
   OpenLog(path);
-  // The append overwrites a parked activity; it is parked again behind the
-  // new entry when the log is closed.
-  const TLogItem parked = ReadParkedActivity();
 
   // The times carry today's date, as when the Enter dialog is confirmed.
   TLogItem entry;
@@ -49,8 +46,8 @@ void RunAdd(const TArguments& args, TCliIo&) {
   entry.StartTime = TLogItem::ParseTime(start);
   entry.StopTime = TLogItem::ParseTime(stop);
   entry.Activity = activity;
+  // A parked activity stays parked behind the new entry.
   Require(AppendLogEntry(entry));
-  CloseChangedLog(parked);
 }
 
 }  // namespace cli

@@ -4,7 +4,6 @@
 #include "cli/commands.h"
 #include "cli/log_text.h"
 #include "cli/open_log.h"
-#include "log/log_options.h"
 #include "log/log_store.h"
 
 namespace cli {
@@ -38,14 +37,8 @@ void RunNew(const TArguments& args, TCliIo&) {
 
   LogOptions = TLogOptions();
   LogOptions.SetStartValues();
-  LogOptions.SetNewLogDefaults();
-  LogOptions.FileName = path;
-  LogOptions.ProjectName = name;
-  LogOptions.ProjectOwner = owner;
-  LogOptions.EntryCount = 0;
+  Require(CreateLogFile(path, name, owner));
   try {
-    Require(CreateLogFile());
-    LogOptions.HaveFile = 1;
     CloseChangedLog(TLogItem());
   } catch (const TCliError&) {
     // The file did not exist before, so whatever is there now is ours.

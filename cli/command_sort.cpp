@@ -7,9 +7,8 @@ namespace cli {
 
 void RunSort(const TArguments& args, TCliIo&) {
   OpenLog(args.Positional[0]);
-  const TLogItem parked = ReadParkedActivity();
+  // A parked activity is not sorted in: it stays behind the entries.
   Require(SortLogEntries());
-  CloseChangedLog(parked);
 }
 
 }  // namespace cli

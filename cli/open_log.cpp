@@ -1,8 +1,5 @@
 #include "cli/open_log.h"
 
-#include <cerrno>
-#include <cstdio>
-
 #include "cli/cli_error.h"
 #include "log/log_options.h"
 #include "log/log_reader.h"
@@ -13,15 +10,9 @@ namespace cli {
 void OpenLog(const std::string& path) {
   LogOptions = TLogOptions();
   LogOptions.SetStartValues();
-  // The identification check reports a missing file as a file that is not a
-  // log; the system's reason says more.
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file)
-    Fail(TStoreResult::FromErrno(TStoreResult::TCode::OpenFailed, path, errno).Message());
-  std::fclose(file);
-  Require(CheckLogFile(path));
-  LogOptions.FileName = path;
-  Require(ReadLogHeader());
+  TLogOptions opened = LogOptions;
+  Require(OpenLogFile(path, opened));
+  LogOptions = std::move(opened);
   LogOptions.HaveFile = 1;
 }
 

@@ -7,19 +7,17 @@
 
 namespace cli {
 
-// Resets LogOptions to the program's start values, runs the identification
-// check and reads the header of `path`; then FileName and HaveFile are set.
+// Resets LogOptions to the program's start values and opens `path` through
+// the store; then FileName and HaveFile are set.
 void OpenLog(const std::string& path);
 
 // The activity a closed log holds parked while it was being timed, or the
-// default entry when none is parked. A command that changes the log holds it
-// in memory, as the window program holds the activity it resumed.
+// default entry when none is parked.
 TLogItem ReadParkedActivity();
 
-// What the window program's Close writes: the entry count, the running flag
-// and the end of the entry area, and the parked activity behind the entries.
-// Run after every change, so that the log is closed as the window program
-// leaves it.
+// What the window program's Close writes: the running flag and the parked
+// activity behind the entries. The store's own changes keep a parked
+// activity, so only a new log needs it.
 void CloseChangedLog(const TLogItem& parked);
 
 }  // namespace cli

@@ -47,13 +47,16 @@ bool ForEachTag(std::string_view text, Found found) {
 }  // namespace
 
 std::string_view ActivityCategory(std::string_view activity) {
-  const std::string_view first_line = activity.substr(0, activity.find_first_of("\r\n"));
-  const std::size_t colon = first_line.find(':');
+  // Most texts hold no colon at all; the reports ask this of every entry.
+  const std::size_t colon = activity.find(':');
   if (colon == std::string_view::npos)
     return {};
-  if (colon + 1 < first_line.size() && !IsBlank(first_line[colon + 1]))
+  const std::string_view before = activity.substr(0, colon);
+  if (before.find('\n') != std::string_view::npos || before.find('\r') != std::string_view::npos)
     return {};
-  return Trimmed(first_line.substr(0, colon));
+  if (colon + 1 < activity.size() && !IsBlank(activity[colon + 1]))
+    return {};
+  return Trimmed(before);
 }
 
 TActivityLabels ParseActivityLabels(std::string_view activity) {

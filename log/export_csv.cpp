@@ -1,8 +1,9 @@
 #include "log/export_csv.h"
 
 #include "log/csv_text.h"
+#include "log/entry_text.h"
 #include "log/iso_local_time.h"
-#include "log/log_item.h"
+#include "log/local_time.h"
 #include "log/log_pass.h"
 #include "log/log_summary.h"
 #include "log/text_stream.h"
@@ -19,8 +20,9 @@ std::string Minutes(int hours, int minutes) {
 TStoreResult WriteCsvExport(TTextStream& out, bool totalRow, const TStepCallback& step) {
   out.WriteBytes(CsvRecord({"Date", "Start Time", "Stop Time", "Minutes", "Duration", "Activity"}));
   TTotalDuration total;
-  const TStoreResult read = VisitEntries(step, [&](const TLogItem& entry, std::uint32_t) {
-    const TDuration duration = entry.Duration();
+  local_time::TPassClock clock;
+  const TStoreResult read = VisitEntries(step, [&](const TEntryView& entry, std::uint32_t) {
+    const TDuration duration = DurationOf(entry, clock);
     AddDuration(total, duration);
     out.WriteBytes(
         CsvRecord({IsoDateText(entry.Date), IsoTimeText(entry.StartTime),

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
+#include "log/entry_text.h"
 #include "log/iso_local_time.h"
-#include "log/log_item.h"
+#include "log/local_time.h"
 #include "log/log_pass.h"
 #include "log/text_stream.h"
 #include "platform/core/code_page_1252.h"
@@ -44,8 +45,9 @@ std::string JsonQuotedText(std::string_view utf8) {
 TStoreResult WriteJsonExport(TTextStream& out, const TStepCallback& step) {
   out.WriteBytes("[");
   std::string object;
-  const TStoreResult read = VisitEntries(step, [&](const TLogItem& entry, std::uint32_t i) {
-    const TDuration duration = entry.Duration();
+  local_time::TPassClock clock;
+  const TStoreResult read = VisitEntries(step, [&](const TEntryView& entry, std::uint32_t i) {
+    const TDuration duration = DurationOf(entry, clock);
     object = i == 1 ? "\n" : ",\n";
     object += "  {\"entry\": " + std::to_string(i);
     object += ", \"start\": \"" + IsoLocalDateTimeText(entry.Date, entry.StartTime) + '"';

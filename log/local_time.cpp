@@ -38,34 +38,27 @@ TPassClock::TPassClock() {
 #endif
 }
 
-void TPassClock::LearnDay(std::int64_t day) {
-  const std::int64_t first = day * kDay;
+void TPassClock::LearnDayOf(std::int64_t unix_seconds) {
+  const std::int64_t first = FloorDiv(unix_seconds, kDay) * kDay;
   const std::int64_t last = first + kDay - 1;
-  Day = day;
-  Offset = UtcOffset(first);
+  // Passes go through the days mostly in order: the offset at the end of the
+  // day before is then known already.
+  const bool next_day = first == DayStart + kDay;
+  Offset = next_day ? OffsetAfter : UtcOffset(first - 1);
   OffsetAfter = UtcOffset(last);
+  DayStart = first;
   Change = last + 1;
   if (Offset == OffsetAfter)
     return;
-  // The clocks change once within the day: the first instant that has the
-  // day's last offset.
-  std::int64_t low = first;
+  // The clocks change once within the day, or at its first instant: find the
+  // first instant that has the day's last offset.
+  std::int64_t low = first - 1;
   std::int64_t high = last;
   while (high - low > 1) {
     const std::int64_t middle = low + (high - low) / 2;
     (UtcOffset(middle) == OffsetAfter ? high : low) = middle;
   }
   Change = high;
-}
-
-void TPassClock::HourMinute(std::int64_t unix_seconds, int& hour, int& minute) {
-  const std::int64_t day = FloorDiv(unix_seconds, kDay);
-  if (day != Day)
-    LearnDay(day);
-  const std::int64_t local = unix_seconds + (unix_seconds < Change ? Offset : OffsetAfter);
-  const std::int64_t second_of_day = local - FloorDiv(local, kDay) * kDay;
-  hour = static_cast<int>(second_of_day / 3600);
-  minute = static_cast<int>(second_of_day / 60 % 60);
 }
 
 std::tm FromUnix(std::int64_t unix_seconds) {

@@ -22,14 +22,29 @@ std::int64_t ToUnix(int day, int month, int year, int hour, int minute, int seco
 class TPassClock {
  public:
   TPassClock();
-  void HourMinute(std::int64_t unix_seconds, int& hour, int& minute);
+  void HourMinute(std::int64_t unix_seconds, int& hour, int& minute) {
+    if (static_cast<std::uint64_t>(unix_seconds - DayStart) >= kDaySeconds)
+      LearnDayOf(unix_seconds);
+    // Within (-1, 2) days of DayStart, as an offset is less than a day.
+    std::int64_t second = unix_seconds - DayStart + (unix_seconds < Change ? Offset : OffsetAfter);
+    if (second < 0)
+      second += kDaySeconds;
+    else if (second >= kDaySeconds)
+      second -= kDaySeconds;
+    const auto seconds = static_cast<std::uint32_t>(second);
+    hour = static_cast<int>(seconds / 3600);
+    minute = static_cast<int>(seconds / 60 % 60);
+  }
 
  private:
-  void LearnDay(std::int64_t day);
+  static constexpr std::int64_t kDaySeconds = 86400;
 
-  std::int64_t Day = INT64_MIN;  // the UTC day the offsets below hold for
-  std::int64_t Change = 0;       // first instant of that day with OffsetAfter
-  std::int64_t Offset = 0;       // from UTC, in seconds, before Change
+  void LearnDayOf(std::int64_t unix_seconds);
+
+  // The UTC day the offsets hold for: none yet.
+  std::int64_t DayStart = INT64_MIN / 2;
+  std::int64_t Change = 0;  // first instant of that day with OffsetAfter
+  std::int64_t Offset = 0;  // from UTC, in seconds, before Change
   std::int64_t OffsetAfter = 0;
 };
 

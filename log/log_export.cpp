@@ -1,12 +1,10 @@
 #include "log/log_export.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "log/export_csv.h"
 #include "log/export_json.h"
+#include "log/export_target.h"
 #include "log/log_options.h"
 #include "log/log_pass.h"
 #include "log/log_summary.h"
@@ -66,8 +64,8 @@ TStoreResult WriteExport(TTextStream& out, const TStepCallback& step) {
   const TExportLayout layout{fd, rd, LogOptions.RemoveReturns != 0,
                              LogOptions.IncludeDuration != 0};
   local_time::TPassClock clock;
-  const TStoreResult read = VisitEntries(step, [&](const TLogItem& entry, std::uint32_t) {
-    const TDuration duration = WriteExportRecord(out, entry.View(), layout, clock);
+  const TStoreResult read = VisitEntries(step, [&](const TEntryView& entry, std::uint32_t) {
+    const TDuration duration = WriteExportRecord(out, entry, layout, clock);
     if (LogOptions.IncludeTotalDuration)
       AddDuration(total, duration);
   });
@@ -84,29 +82,16 @@ TStoreResult ExportLogFile(const std::string& path, const TStepCallback& step) {
 
 TStoreResult ExportLogFile(const std::string& path, const TExportRequest& request,
                            const TStepCallback& step) {
-  using TCode = TStoreResult::TCode;
-  // Written beside the target and moved over it only when complete.
-  const std::string partial = path + ".partial";
-  std::FILE* file = std::fopen(partial.c_str(), "wb");
-  if (!file)
-    return TStoreResult::FromErrno(TCode::OpenFailed, path, errno);
-
-  TTextStream out(file);
+  TExportTarget target(path);
+  if (!target.File())
+    return target.GetError();
+  TTextStream out(target.File());
   TStoreResult result = WriteExportOfKind(out, request, step);
-  const bool flushed = out.Flush();
-  const int writeError = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (result.Ok() && !(flushed && closed)) {
-    result = TStoreResult::FromErrno(TCode::WriteFailed, path, flushed ? errno : writeError);
+  if (result.Ok() && !out.Flush())
+    result = TStoreResult::FromErrno(TStoreResult::TCode::WriteFailed, path, errno);
+  if (!result.Ok()) {
+    target.Abandon();
+    return target.Explain(result);
   }
-
-  std::error_code error;
-  if (result.Ok()) {
-    std::filesystem::rename(partial, path, error);
-    if (error)
-      result = TStoreResult::Failure(TCode::WriteFailed, path, error.message());
-  }
-  if (!result.Ok())
-    std::filesystem::remove(partial, error);
-  return result;
+  return target.Commit();
 }

@@ -16,16 +16,16 @@ TStoreResult DamagedAt(const TLogReader& reader, std::uint32_t entry, std::uint3
 }
 
 TStoreResult VisitEntries(const TStepCallback& step,
-                          const std::function<void(const TLogItem&, std::uint32_t)>& visit) {
+                          const std::function<void(const TEntryView&, std::uint32_t)>& visit) {
   const std::uint32_t count = LogOptions.EntryCount;
   TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
   if (reader.Failed())
     return reader.GetError();
-  TLogItem entry{TLogDate(), TLogTime(), TLogTime(), std::string()};
+  TEntryView entry;
   for (std::uint32_t i = 1; i <= count; ++i) {
     if (step)
       step(i);
-    if (!reader.ReadInto(entry))
+    if (!reader.ReadView(entry))
       return DamagedAt(reader, i, count);
     visit(entry, i);
   }

@@ -19,11 +19,11 @@ class TLogReader;
 TStoreResult DamagedAt(const TLogReader& reader, std::uint32_t entry, std::uint32_t count);
 
 // Reads the EntryCount entries of the open log in file order, calling `step`
-// with 1, 2, ... before each read and `visit` with each entry read (the entry
-// is reused for the next one). Stops at the first entry that cannot be read.
+// with 1, 2, ... before each read and `visit` with each entry read (a view
+// valid until `visit` returns). Stops at the first entry that cannot be read.
 TStoreResult VisitEntries(
     const TStepCallback& step,
-    const std::function<void(const TLogItem& entry, std::uint32_t index)>& visit);
+    const std::function<void(const TEntryView& entry, std::uint32_t index)>& visit);
 
 TStoreResult ReadAllEntries(TSortedLogItems& entries, const TStepCallback& step = {},
                             std::uint32_t* end_pos = nullptr);

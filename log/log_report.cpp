@@ -132,8 +132,9 @@ TReportResult BuildReport(const TReportQuery& query, const TStepCallback& step) 
   TCategoryAccumulator* category = nullptr;
   std::string category_text;
   std::string key;
+  local_time::TPassClock clock;
 
-  const TStoreResult read = VisitEntries(step, [&](const TLogItem& entry, std::uint32_t) {
+  const TStoreResult read = VisitEntries(step, [&](const TEntryView& entry, std::uint32_t) {
     if ((query.From.IsValid() && entry.Date < query.From) ||
         (query.To.IsValid() && entry.Date > query.To)) {
       return;
@@ -146,7 +147,7 @@ TReportResult BuildReport(const TReportQuery& query, const TStepCallback& step) 
     if (!query.Tag.empty() && !HasActivityTag(entry.Activity, query.Tag))
       return;
 
-    const TDuration duration = entry.Duration();
+    const TDuration duration = DurationOf(entry, clock);
     const std::int64_t minutes =
         RoundMinutes(duration.Hours * 60 + duration.Minutes, query.RoundMinutes, query.Mode);
     if (!day || day_number != entry.Date.Value()) {

@@ -1,17 +1,29 @@
 #include "log/log_sort.h"
 
+#include "log/locked_log.h"
 #include "log/log_options.h"
 #include "log/log_pass.h"
+#include "log/store_rewrite.h"
 
 TStoreResult SortLogEntries(const TStepCallback& read_step, const TStepCallback& write_step) {
+  // Locked from the read to the rename, so that no entry added meanwhile is
+  // left out of the sorted file.
+  TLockedLog log;
+  if (TStoreResult locked = log.Lock(LogOptions.FileName); !locked.Ok())
+    return locked;
+  const TLogOptions& disk = log.Header();
+  store_rewrite::AdoptOffsets(disk, disk.EntryCount, disk.RunningEntryPos);
   TSortedLogItems entries;
   TStoreResult result = ReadAllEntries(entries, read_step);
   // Rewriting from a partial read would drop the rest of the log.
   if (!result.Ok())
     return result;
   const auto count = static_cast<std::uint32_t>(entries.Count());
-  return RewriteLogEntries(entries.All(), [&](std::uint32_t written) {
+  result = RewriteLogEntries(entries.All(), [&](std::uint32_t written) {
     if (write_step)
       write_step(count - written);
   });
+  if (TStoreResult unlocked = log.Unlock(); result.Ok())
+    result = unlocked;
+  return result;
 }

@@ -1,8 +1,13 @@
 // The operations through which the program reads and changes a log file.
 //
-// Each one works on `LogOptions` and the file named by its FileName, opens the
-// file, does one job at recorded offsets and closes it. Each returns what
-// failed, and changes `LogOptions` only when the file was changed as asked.
+// Each change works on the file named by LogOptions.FileName: it takes the
+// log's write lock (waiting a short while for another writer), reads the
+// header again from the disk, so that it works on the entries really there
+// whoever wrote them, does its one job and syncs it. An append and a header
+// write change the file in place in an order that leaves the old log or the
+// new one at every step; a rewrite makes a new file and renames it over the
+// log. Each returns what failed, and changes LogOptions only when the file
+// was changed as asked; then EntryCount and the offsets are the file's.
 #pragma once
 
 #include <cstdint>
@@ -12,41 +17,68 @@
 #include <string>
 
 #include "log/log_item.h"
+#include "log/log_options.h"
 #include "log/store_result.h"
 
 // Called before each entry is handled with the number handled so far plus one.
 using TStepCallback = std::function<void(std::uint32_t)>;
 
-// Creates the file (replacing one of that name) with the header of LogOptions:
-// ProjectName, ProjectOwner, the option defaults, EntryCount 0.
-TStoreResult CreateLogFile();
+// Which state of which file a copy of the entries in memory was read from.
+struct TLogVersion {
+  std::uint64_t Device = 0;
+  std::uint64_t Inode = 0;
+  std::uint32_t EntryCount = 0;
+  std::uint32_t EntriesEnd = 0;
+  bool operator==(const TLogVersion&) const = default;
+};
 
-// Whether `path` holds a log's identification string. Shows the "File Error"
-// box when it does not.
-TStoreResult CheckLogFile(const std::string& path);
+// Creates the log `path`, replacing a file of that name, for `project` and
+// `owner` with the option defaults and no entries. Then LogOptions describes
+// it (its run-time fields kept) and HaveFile is set.
+TStoreResult CreateLogFile(const std::string& path, std::string project, std::string owner);
 
-// Reads the whole header of FileName into LogOptions and records its offsets.
-TStoreResult ReadLogHeader();
+// Opens the log at `path`: it must be a regular file (a FIFO, device or
+// folder is refused without waiting), hold a log's identification string
+// (otherwise the "File Error" box is shown) and a whole header. On success
+// `log` takes the header, its offsets, the checked end of the entries and
+// FileName; its run-time fields stay.
+TStoreResult OpenLogFile(const std::string& path, TLogOptions& log);
 
-// Stores `entry` after the last entry and raises EntryCount. The record is
-// written before the count, so a failure in between leaves the old log.
+// Reads the open log's header again into LogOptions: count, names, options
+// and offsets. What the program keeps in memory only (the running flag, the
+// run-time fields) stays.
+TStoreResult RefreshLogHeader();
+
+// Stores `entry` after the last entry in the file and raises the count. The
+// record is synced before the count and the end of the entries are written,
+// together; a parked running activity stays parked behind the entries.
 TStoreResult AppendLogEntry(const TLogItem& entry);
 
-// Writes `entries` in order from FirstEntryPos on and moves the end of the
-// entry area behind them. EntryCount is not written here.
-TStoreResult RewriteLogEntries(std::span<const std::unique_ptr<TLogItem>> entries,
-                               const TStepCallback& step = {});
+// Stores `entry`, the activity that was being timed, as AppendLogEntry does,
+// and records in the same header write that no activity is timed any more:
+// a parked activity is this one, and is not kept.
+TStoreResult StoreStoppedActivity(const TLogItem& entry);
 
-// Writes EntryCount and the three list options.
+// Replaces the entries of the log with `entries`, in order, in a new file
+// renamed over the log; the count and the end are theirs, a parked activity
+// stays. With `version` the rewrite is refused (Changed) unless the log is
+// still the one `version` describes, and `version` then describes the new.
+TStoreResult RewriteLogEntries(std::span<const std::unique_ptr<TLogItem>> entries,
+                               const TStepCallback& step = {}, TLogVersion* version = nullptr);
+
+// The version of the open log whose EntryCount entries end at `entries_end`.
+TStoreResult ReadLogVersion(std::uint32_t entries_end, TLogVersion& version);
+
+// Writes the three list options.
 TStoreResult WriteListOptions();
 
-// Writes EntryCount, the two names and the six export options.
+// Writes the two delimiters and the four export switches.
 TStoreResult WriteExportOptions();
 
-// Writes EntryCount, the running flag and the end of the entry area, and
-// parks `current` behind the entries while an activity is being timed.
+// Writes the running flag, and parks `current` behind the entries while an
+// activity is being timed.
 TStoreResult SaveRunState(const TLogItem& current);
 
-// Copies the open log byte for byte to `destination`. Shows the "Memory Error"
-// box when the copy cannot be buffered.
+// Copies the open log byte for byte to `destination`, replacing it whole.
+// Shows the "Memory Error" box when the copy cannot be buffered.
 TStoreResult CopyLogFile(const std::string& destination);

@@ -1,7 +1,5 @@
 #include "log/log_writer.h"
 
-#include <cerrno>
-
 #include "log/byte_coding.h"
 #include "log/log_format.h"
 
@@ -23,67 +21,40 @@ void EncodeEntryRecord(std::string& out, const TLogItem& item) {
   out.push_back(log_format::kObjectEnd);
 }
 
-TLogWriter::TLogWriter(const std::string& path) : Path(path) {
-  File = std::fopen(path.c_str(), "r+b");
-  if (!File)
-    Error = TStoreResult::FromErrno(TStoreResult::TCode::OpenFailed, Path, errno);
-}
-
-TLogWriter::~TLogWriter() {
-  if (File)
-    std::fclose(File);
-}
-
-void TLogWriter::Fail(int error_number) {
-  if (Error.Ok())
-    Error = TStoreResult::FromErrno(TStoreResult::TCode::WriteFailed, Path, error_number);
+TLogWriter::TLogWriter(file_calls::TFile& file, std::string path)
+    : File(file), Path(std::move(path)) {
+  Pending.reserve(kFlushSize + 512);
 }
 
 bool TLogWriter::Flush() {
-  if (!Error.Ok() || !File)
+  if (!Error.Ok())
     return false;
-  if (!Pending.empty() && std::fwrite(Pending.data(), 1, Pending.size(), File) != Pending.size()) {
-    Fail(errno);
+  if (!Pending.empty()) {
+    if (const int error = File.WriteAt(Written, Pending)) {
+      Error = TStoreResult::FromFileCall(TStoreResult::TCode::WriteFailed, Path, error);
+      return false;
+    }
+    Written += Pending.size();
+    Pending.clear();
   }
-  Pending.clear();
-  return Error.Ok();
-}
-
-bool TLogWriter::Seek(std::uint32_t offset) {
-  if (!Flush())
-    return false;
-  if (std::fseek(File, static_cast<long>(offset), SEEK_SET) != 0) {
-    Fail(errno);
-    return false;
-  }
-  Pos = offset;
   return true;
 }
 
 bool TLogWriter::WriteBytes(std::string_view bytes) {
-  if (!Error.Ok() || !File)
+  if (!Error.Ok())
     return false;
   Pending.append(bytes);
-  Pos += static_cast<std::uint32_t>(bytes.size());
   return Pending.size() < kFlushSize || Flush();
 }
 
 bool TLogWriter::Write(const TLogItem& item) {
-  if (!Error.Ok() || !File)
+  if (!Error.Ok())
     return false;
-  const std::size_t before = Pending.size();
   EncodeEntryRecord(Pending, item);
-  Pos += static_cast<std::uint32_t>(Pending.size() - before);
   return Pending.size() < kFlushSize || Flush();
 }
 
-TStoreResult TLogWriter::Close() {
-  if (!File)
-    return Error;
+TStoreResult TLogWriter::Finish() {
   Flush();
-  // Closing writes what stdio still holds; its failure is a failed write too.
-  if (std::fclose(File) != 0)
-    Fail(errno);
-  File = nullptr;
   return Error;
 }

@@ -74,7 +74,7 @@ class TMostRecent {
 TRecentTextsResult ReadRecentTexts(std::size_t limit) {
   TMostRecent texts(limit);
   TMostRecent categories(limit);
-  const TStoreResult read = VisitEntries({}, [&](const TLogItem& entry, std::uint32_t index) {
+  const TStoreResult read = VisitEntries({}, [&](const TEntryView& entry, std::uint32_t index) {
     const TRecency recency{entry.Date.Value(), entry.StartTime.Value(), index};
     texts.Add(entry.Activity, recency);
     categories.Add(ActivityCategory(entry.Activity), recency);

@@ -2,8 +2,16 @@
 
 #include <cstring>
 
+#include "platform/core/file_calls.h"
+
 TStoreResult TStoreResult::FromErrno(TCode code, std::string file, int error_number) {
   return Failure(code, std::move(file), error_number ? std::strerror(error_number) : "");
+}
+
+TStoreResult TStoreResult::FromFileCall(TCode code, std::string file, int error) {
+  if (error == file_calls::kLockBusy)
+    return Failure(TCode::Busy, std::move(file));
+  return Failure(code, std::move(file), file_calls::ErrorText(error));
 }
 
 std::string TStoreResult::Message() const {
@@ -27,6 +35,14 @@ std::string TStoreResult::Message() const {
       return "There is not enough memory to copy " + FileName + reason + ".";
     case TCode::TooManyEntries:
       return "The log file " + FileName + " is full" + reason + ".";
+    case TCode::Busy:
+      return "The log file " + FileName +
+             " is being written by another program; nothing was changed. Please try again" +
+             reason + ".";
+    case TCode::Changed:
+      return "The log file " + FileName +
+             " was changed by another program since it was read; nothing was changed" + reason +
+             ".";
   }
   return {};
 }

@@ -32,8 +32,8 @@ class TTextStream {
       Flush();
   }
 
-  // Bytes as they are, line feeds included: for the kinds of export whose
-  // line ends are their own.
+  // Bytes as they are, with no line feed turned into a line end: for text
+  // that holds none, and for the kinds of export whose line ends are their own.
   void WriteBytes(std::string_view bytes) {
     Buffer.append(bytes);
     if (File && Buffer.size() >= kFlushSize)

@@ -1,7 +1,6 @@
-# Writes a C++ source that holds the bytes of resource files, for the library
+# Writes a C++ source that holds the bytes of the image files, for the library
 # kestravo_res. Run as a script:
 #   cmake -DSOURCE_DIR=<dir> -DOUTPUT=<file.cpp> "-DFILES=<id>=<name>,..." -P embed_resources.cmake
-# An id of 0 marks a text (the script and its header); other ids are images.
 string(REPLACE "," ";" entries "${FILES}")
 
 set(arrays "")
@@ -14,17 +13,13 @@ foreach(entry IN LISTS entries)
   endif()
   set(id "${CMAKE_MATCH_1}")
   set(name "${CMAKE_MATCH_2}")
-  # A file made by the build is named by its full path and embedded by its name.
-  set(path "${name}")
-  cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${SOURCE_DIR}")
-  cmake_path(GET name FILENAME name)
-  file(READ "${path}" hex HEX)
+  file(READ "${SOURCE_DIR}/${name}" hex HEX)
   string(LENGTH "${hex}" digits)
   math(EXPR size "${digits} / 2")
-  # Sixteen bytes to a line; a zero byte after the last one ends a text.
+  # Sixteen bytes to a line.
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){16})" "\\1\n    " bytes "${bytes}")
-  string(APPEND arrays "// ${name}\nconst unsigned char kFile${index}[] = {\n    ${bytes}0x00};\n")
+  string(APPEND arrays "// ${name}\nconst unsigned char kFile${index}[] = {\n    ${bytes}};\n")
   string(APPEND table "    {\"${name}\", ${id}, {kFile${index}, ${size}}},\n")
   math(EXPR index "${index} + 1")
 endforeach()

@@ -17,7 +17,7 @@ void TMainWindow::CmInformation() {
     result = SummarizeLog([&gauge](std::uint32_t k) { gauge.SetGaugeValue(static_cast<int>(k)); });
   }
   // A damaged log gets no summary: it would show entries that were not read.
-  if (!result.Summary) {
+  if (!result.Status.Ok()) {
     ReportStoreResult(this, result.Status);
     return;
   }

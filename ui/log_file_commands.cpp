@@ -5,6 +5,7 @@
 
 #include "app/settings.h"
 #include "log/log_options.h"
+#include "log/log_presence.h"
 #include "log/log_store.h"
 #include "platform/core/message_box.h"
 #include "platform/gui/open_save_dialog.h"
@@ -60,44 +61,42 @@ void TMainWindow::NewLog() {
     return;
   }
 
-  LogOptions.FileName = path;
-  LogOptions.ProjectName = names.ProjectName;
-  LogOptions.ProjectOwner = names.ProjectOwner;
-  LogOptions.SetNewLogDefaults();
-  LogOptions.RunningEntryPos = 0;
-  LogOptions.EntryCount = 0;
-  if (!ReportStoreResult(this, CreateLogFile())) {
+  if (!ReportStoreResult(this, CreateLogFile(path, names.ProjectName, names.ProjectOwner))) {
     LogOptions.FileName.clear();
     return;
   }
+  HoldLogPresence(LogOptions.FileName);
   SetCaption(LogOptions.ProjectName);
-  LogOptions.HaveFile = 1;
 }
 
 void TMainWindow::OpenLog() {
   TOpenSaveDialog::TData data = LogFileDialogData(kLogDialogFlags | OFN_FILEMUSTEXIST);
   if (TFileOpenDialog(this, data).Execute() != IDOK)
     return;
-  OpenLogFile(data.FileName);
+  OpenLogPath(data.FileName);
 }
 
-bool TMainWindow::OpenLogFile(const std::string& path) {
-  if (!CheckLogFile(path).Ok())
+bool TMainWindow::OpenLogPath(const std::string& path) {
+  // A file that cannot be opened as a log leaves the open log open.
+  TLogOptions opened = LogOptions;
+  TStoreResult result = OpenLogFile(path, opened);
+  if (!result.Ok()) {
+    // A file that is not a log has shown its own box.
+    if (result.GetCode() != TStoreResult::TCode::NotALog)
+      ReportStoreResult(this, result);
     return false;
-
-  // A header that cannot be read leaves the open log open.
-  {
-    const TLogOptions openLog = LogOptions;
-    LogOptions.FileName = path;
-    const TStoreResult header = ReadLogHeader();
-    LogOptions = openLog;
-    if (!ReportStoreResult(this, header))
-      return false;
   }
   if (LogOptions.HaveFile && !CloseLog())
     return false;
-  // Read again after the close, which may have written this very file.
-  return LoadLog(path);
+  // Opened again after the close, which may have written this very file.
+  opened = LogOptions;
+  if (result = OpenLogFile(path, opened); !result.Ok()) {
+    if (result.GetCode() != TStoreResult::TCode::NotALog)
+      ReportStoreResult(this, result);
+    return false;
+  }
+  LoadLog(opened);
+  return true;
 }
 
 void TMainWindow::SaveLogAs() {
@@ -113,6 +112,7 @@ void TMainWindow::SaveLogAs() {
   if (!copy.Ok())
     return;
   LogOptions.FileName = path;
+  HoldLogPresence(path);
 }
 
 bool TMainWindow::CloseLog() {
@@ -121,6 +121,7 @@ bool TMainWindow::CloseLog() {
   WriteSettings(Attr.X, Attr.Y);
   LogOptions.Running = 0;
   LogOptions.HaveFile = 0;
+  ReleaseLogPresence();
   SetButtonText("Start Activity");
   SetCaption("Activity Log");
   return true;

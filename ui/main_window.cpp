@@ -1,10 +1,12 @@
 #include "ui/main_window.h"
 
-#include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "app/program_globals.h"
 #include "app/settings.h"
 #include "log/log_options.h"
+#include "log/log_presence.h"
 #include "log/log_reader.h"
 #include "log/log_store.h"
 #include "platform/core/message_box.h"
@@ -73,10 +75,14 @@ const TResponseTable& TMainWindow::GetResponseTable() const {
           EV_COMMAND(IDM_EXIT, &TMainWindow::CmExit),
           EV_COMMAND(IDM_START_STOP, &TMainWindow::StartActivity),
           EV_COMMAND_ENABLE(IDM_START_STOP, &TMainWindow::CeCommand),
+          EV_COMMAND(IDM_START_EARLIER, &TMainWindow::CmStartEarlier),
+          EV_COMMAND_ENABLE(IDM_START_EARLIER, &TMainWindow::CeCommand),
           EV_COMMAND(IDM_ENTER_NEW, &TMainWindow::CmEnterNew),
           EV_COMMAND_ENABLE(IDM_ENTER_NEW, &TMainWindow::CeCommand),
           EV_COMMAND(IDM_INFORMATION, &TMainWindow::CmInformation),
           EV_COMMAND_ENABLE(IDM_INFORMATION, &TMainWindow::CeCommand),
+          EV_COMMAND(IDM_REPORT, &TMainWindow::CmReport),
+          EV_COMMAND_ENABLE(IDM_REPORT, &TMainWindow::CeCommand),
           EV_COMMAND(IDM_SORT, &TMainWindow::SortLog),
           EV_COMMAND_ENABLE(IDM_SORT, &TMainWindow::CeCommand),
           EV_COMMAND(IDM_LIST_EDIT, &TMainWindow::CmListEdit),
@@ -100,7 +106,7 @@ void TMainWindow::SetupWindow() {
   // As File > Open right after start-up: a file that is not a log leaves
   // the last one open.
   if (!CommandLineLog.empty())
-    OpenLogFile(CommandLineLog);
+    OpenLogPath(CommandLineLog);
 }
 
 // The log that was open at the last exit is opened again only when it is
@@ -110,34 +116,32 @@ void TMainWindow::ReopenLastLog() {
   LogOptions.HaveFile = 0;
   if (path.empty())
     return;
-  std::FILE* probe = std::fopen(path.c_str(), "rb");
-  if (!probe) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
     MessageBox(this,
                "The activity log " + path +
                    " that was open when Kestravo last closed cannot be found, so no log is open.",
                "File Error", MB_OK | MB_ICONSTOP);
     return;
   }
-  std::fclose(probe);
-  if (!CheckLogFile(path).Ok())
-    return;
-  LoadLog(path);
+  TLogOptions opened = LogOptions;
+  const TStoreResult result = OpenLogFile(path, opened);
+  // A file that is not a log has shown its own box.
+  if (result.GetCode() != TStoreResult::TCode::NotALog)
+    ReportStoreResult(this, result);
+  if (result.Ok())
+    LoadLog(opened);
 }
 
-bool TMainWindow::LoadLog(const std::string& path) {
-  LogOptions.FileName = path;
-  const TStoreResult header = ReadLogHeader();
-  if (!header.Ok()) {
-    ReportStoreResult(this, header);
-    LogOptions.HaveFile = 0;
-    return false;
-  }
+void TMainWindow::LoadLog(const TLogOptions& opened) {
+  LogOptions = opened;
   LogOptions.HaveFile = 1;
+  // A window that cannot say it holds the log works on without.
+  HoldLogPresence(LogOptions.FileName);
   SetCaption(LogOptions.ProjectName);
   SetButtonText(LogOptions.Running == 1 ? kStopText : kStartText);
   if (LogOptions.Running == 1)
     ResumeStoredActivity();
-  return true;
 }
 
 void TMainWindow::SetButtonText(std::string_view text) {
@@ -176,7 +180,7 @@ void TMainWindow::StopActivity() {
   const int result = StopLogItem(CurrentActivity, this, LogOptions.EntryCount + 1);
   if (result == kStopOk) {
     // An entry the log did not take goes on being timed, so nothing is lost.
-    if (!StoreEntry(CurrentActivity))
+    if (!StoreEntry(CurrentActivity, true))
       return;
     LogOptions.Running = 0;
     SetButtonText(kStartText);
@@ -186,8 +190,8 @@ void TMainWindow::StopActivity() {
   }
 }
 
-bool TMainWindow::StoreEntry(const TLogItem& entry) {
-  if (!ReportStoreResult(this, AppendLogEntry(entry)))
+bool TMainWindow::StoreEntry(const TLogItem& entry, bool timed) {
+  if (!ReportStoreResult(this, timed ? StoreStoppedActivity(entry) : AppendLogEntry(entry)))
     return false;
   if (LogOptions.ListWindowOpen && ListWindow)
     ::SendMessage(ListWindow, NewEntryMessage, 0, 0);
@@ -221,7 +225,7 @@ void TMainWindow::ResumeStoredActivity() {
     const int result = RunStopDialog(CurrentActivity, this, TLogTime::FromTimeOfDay(23, 59, 0),
                                      LogOptions.EntryCount + 1);
     // Kept running when the log does not take it, so that it is not lost.
-    if (result == kStopOk && !StoreEntry(CurrentActivity))
+    if (result == kStopOk && !StoreEntry(CurrentActivity, true))
       return;
   }
   LogOptions.Running = 0;

@@ -25,6 +25,8 @@ class TMainWindow : public TFrameWindow {
   void StartActivity();
   void StopActivity();
   void ToggleActivity();
+  // Start, from a time of today the user names.
+  void CmStartEarlier();
   // Resumes the activity parked in the log just opened.
   void ResumeStoredActivity();
 
@@ -33,7 +35,7 @@ class TMainWindow : public TFrameWindow {
   void OpenLog();
   // Open's steps after its dialog: the log at `path` after the same check
   // and with the same messages. False when it was not opened.
-  bool OpenLogFile(const std::string& path);
+  bool OpenLogPath(const std::string& path);
   void SaveLogAs();
   // False when the user chose to keep the log open after its running state
   // could not be saved.
@@ -42,6 +44,7 @@ class TMainWindow : public TFrameWindow {
   // The whole-log commands and the about box.
   void SortLog();
   void CmInformation();
+  void CmReport();
   void CmExport();
   void CmAbout();
   // Entries typed in by hand, and the list window.
@@ -61,13 +64,15 @@ class TMainWindow : public TFrameWindow {
  private:
   // Stores a finished entry and tells the list window; false, with the
   // failure shown, when the log could not be written.
-  bool StoreEntry(const TLogItem& entry);
+  // `timed` when it is the activity that was being timed, so that the log no
+  // longer keeps that one parked.
+  bool StoreEntry(const TLogItem& entry, bool timed);
   // Parks a running activity and records the state in the log before it is
   // closed; false when that failed and the user keeps the log open.
   bool SaveLogState();
-  // Reads the header of the log at `path` and shows its state; false, with
-  // the failure shown, when it cannot be read.
-  bool LoadLog(const std::string& path);
+  // Makes the log just opened, whose header is `opened`, the open log and
+  // shows its state.
+  void LoadLog(const TLogOptions& opened);
   void ReopenLastLog();
   void SetButtonText(std::string_view text);
 

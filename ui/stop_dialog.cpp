@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "log/fixed_field.h"
+#include "platform/core/message_box.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/static.h"
 #include "res/resource_ids.h"
+#include "ui/activity_completions.h"
 #include "ui/help_commands.h"
 
 namespace {
@@ -25,6 +27,7 @@ TStopDialog::TStopDialog(TWindow* parent) : TDialog(parent, IDD_ACTIVITY_STOPPED
     field->EnableTransfer();
   // No longer text than a log record can hold.
   Activity = new TEdit(this, IDC_STOPPED_ACTIVITY, sizeof(StopTransfer::Activity));
+  OfferActivityCompletions(*Activity);
 }
 
 TStopDialog::~TStopDialog() = default;
@@ -34,12 +37,27 @@ const TResponseTable& TStopDialog::GetResponseTable() const {
                                     {
                                         EV_COMMAND(kContinue, &TStopDialog::CmContinue),
                                         EV_COMMAND(IDC_HELP_BUTTON, &TStopDialog::CmHelp),
+                                        EV_COMMAND(IDCANCEL, &TStopDialog::CmCancel),
                                     });
   return table;
 }
 
 void TStopDialog::CmContinue() {
   Destroy(kContinue);
+}
+
+// One key must not throw away a timed activity; No, the default, keeps the
+// dialog open with its text.
+void TStopDialog::CmCancel() {
+  if (Timed.Hours > 0 || Timed.Minutes > 0) {
+    const std::string question =
+        "Discard the activity of " + FormatHoursMinutes(Timed.Hours, Timed.Minutes, 1) + "?";
+    if (MessageBox(this, question, GetCaption(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
+        IDYES) {
+      return;
+    }
+  }
+  Destroy(IDCANCEL);
 }
 
 void TStopDialog::CmHelp() {
@@ -60,6 +78,7 @@ int RunStopDialog(TLogItem& item, TWindow* parent, TLogTime stop_time, std::uint
 
   TStopDialog dialog(parent);
   dialog.SetTransferBuffer(transfer.get());
+  dialog.AskBeforeDiscarding(duration);
   switch (dialog.Execute()) {
     case IDOK:
       item.Activity = transfer->Activity;

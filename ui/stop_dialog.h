@@ -27,12 +27,17 @@ class TStopDialog : public TDialog {
   explicit TStopDialog(TWindow* parent);
   ~TStopDialog() override;
 
+  // Cancel, Escape and the close box ask before they drop an activity of
+  // this length, when it is a minute or more.
+  void AskBeforeDiscarding(TDuration duration) { Timed = duration; }
+
  protected:
   const TResponseTable& GetResponseTable() const override;
 
  private:
   void CmContinue();
   void CmHelp();
+  void CmCancel();
 
   TStatic* Number;
   TStatic* Date;
@@ -40,6 +45,7 @@ class TStopDialog : public TDialog {
   TStatic* Stopped;
   TStatic* DurationText;
   TEdit* Activity;
+  TDuration Timed;
 };
 
 // Results of RunStopDialog and of stopping an activity.

@@ -22,7 +22,9 @@ int DefaultMessageBoxAnswer(unsigned type) {
   switch (type & MB_TYPEMASK) {
     case MB_YESNO:
     case MB_YESNOCANCEL:
-      return IDYES;
+      return (type & MB_DEFBUTTON2) ? IDNO : IDYES;
+    case MB_OKCANCEL:
+      return (type & MB_DEFBUTTON2) ? IDCANCEL : IDOK;
     default:
       return IDOK;
   }

@@ -23,6 +23,9 @@ inline constexpr unsigned MB_ICONQUESTION = 0x0020;
 inline constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
 inline constexpr unsigned MB_ICONINFORMATION = 0x0040;
 inline constexpr unsigned MB_ICONMASK = 0x00F0;
+// The second button is the default (No of Yes/No), for questions whose first
+// answer loses something.
+inline constexpr unsigned MB_DEFBUTTON2 = 0x0100;
 
 // Results.
 inline constexpr int IDOK = 1;
@@ -37,8 +40,8 @@ using TMessageBoxHandler =
 int MessageBox(HWND owner, std::string_view text, std::string_view caption, unsigned type);
 
 // Installs the implementation and returns the one it replaces. Without one,
-// boxes go to standard error and answer with the first button (IDOK or IDYES).
+// boxes go to standard error and answer with their default button.
 TMessageBoxHandler SetMessageBoxHandler(TMessageBoxHandler handler);
 
-// The answer a box gives when nobody can press a button: its first button.
+// The answer a box gives when nobody can press a button: its default button.
 int DefaultMessageBoxAnswer(unsigned type);

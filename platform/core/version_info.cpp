@@ -4,8 +4,6 @@
 //   per entry: key length, value length, key + 0, value   (padded to 4 bytes)
 #include "platform/core/version_info.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -82,13 +80,6 @@ const TVersionInfo* VersionInfoOf(const std::string& fileName) {
   if (const TVersionInfoSource& source = Source())
     return source(fileName);
   return IsProgramFile(fileName) ? FindVersionInfo() : nullptr;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
 }
 
 }  // namespace

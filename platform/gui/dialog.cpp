@@ -1,11 +1,12 @@
 #include "platform/gui/dialog.h"
 
+#include <utility>
+
 #include <QDialog>
 #include <QPointer>
 
 #include "platform/gui/control.h"
 #include "platform/gui/dialog_controls.h"
-#include "platform/gui/dialog_script_step.h"
 #include "platform/gui/window_bridge.h"
 
 namespace {
@@ -15,6 +16,9 @@ class TDialogWidget : public QDialog {
  public:
   TDialogWidget(TWindow& window, QWidget* owner, Qt::WindowFlags flags) : QDialog(owner, flags) {
     TWindowBridge::SetOwner(*this, &window);
+    // Blocks its owner only: the help window it opens stays usable.
+    if (owner)
+      setWindowModality(Qt::WindowModal);
   }
 
   void reject() override {
@@ -30,6 +34,11 @@ Qt::WindowFlags DialogFlags(std::uint32_t style) {
   if (style & WS_SYSMENU)
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   return flags;
+}
+
+TDialogRunHook& RunHook() {
+  static TDialogRunHook hook;
+  return hook;
 }
 
 }  // namespace
@@ -124,7 +133,8 @@ int TDialog::Execute() {
   Result = IDCANCEL;
   if (FirstTabStop && !dialog->focusWidget())
     FirstTabStop->setFocus(Qt::TabFocusReason);
-  ScheduleDialogScriptStep(*this);
+  if (const TDialogRunHook& hook = RunHook())
+    hook(*this);
   dialog->exec();
   Running = false;
   TWindow::Destroy(Result);
@@ -159,4 +169,8 @@ void TDialog::CmCancel() {
 
 void TDialog::EvClose() {
   HandleMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+}
+
+TDialogRunHook SetDialogRunHook(TDialogRunHook hook) {
+  return std::exchange(RunHook(), std::move(hook));
 }

@@ -7,13 +7,14 @@
 // set up, out of them when it is confirmed with OK.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
 #include "platform/core/message_box.h"
-#include "platform/resources/resource.h"
 #include "platform/gui/transfer.h"
 #include "platform/gui/window.h"
+#include "platform/resources/resource.h"
 
 class TDialog : public TWindow {
  public:
@@ -59,3 +60,9 @@ class TDialog : public TWindow {
   bool Running = false;
   int Result = IDCANCEL;
 };
+
+// Called as each modal dialog starts, just before its loop runs: the seam
+// through which a test stands in for the person at the dialog. Returns the
+// hook it replaces.
+using TDialogRunHook = std::function<void(TDialog& dialog)>;
+TDialogRunHook SetDialogRunHook(TDialogRunHook hook);

@@ -44,9 +44,12 @@ void THelpWindow::ShowTopic(const QString& helpFile, std::optional<unsigned long
   }
   const QString title = Browser_->documentTitle();
   setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
+  // Above the dialog that asked, and taking the keys, so that it can be read
+  // while the dialog stays open.
   show();
   raise();
   activateWindow();
+  Browser_->setFocus(Qt::ActiveWindowFocusReason);
   // From the top, so that a topic the file lacks leaves the contents in view.
   Browser_->verticalScrollBar()->setValue(0);
   if (context)

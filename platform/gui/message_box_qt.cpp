@@ -53,13 +53,14 @@ int ShowQtMessageBox(HWND owner, std::string_view text, std::string_view caption
   QWidget* parent = owner && owner->GetHandle() ? owner->GetHandle()->window() : nullptr;
   QMessageBox box(IconOf(type), QString::fromUtf8(caption.data(), caption.size()),
                   QString::fromUtf8(text.data(), text.size()), ButtonsOf(type), parent);
-  // The first button is the default, as in Windows.
+  // The first button is the default, as in Windows, or the second when asked.
   const QMessageBox::StandardButtons buttons = ButtonsOf(type);
-  for (QMessageBox::StandardButton first : {QMessageBox::Ok, QMessageBox::Yes}) {
-    if (buttons & first) {
-      box.setDefaultButton(first);
-      break;
-    }
+  const bool second = (type & MB_DEFBUTTON2) != 0;
+  if (buttons & QMessageBox::Yes) {
+    box.setDefaultButton(second ? QMessageBox::No : QMessageBox::Yes);
+  } else if (buttons & QMessageBox::Ok) {
+    box.setDefaultButton(second && (buttons & QMessageBox::Cancel) ? QMessageBox::Cancel
+                                                                   : QMessageBox::Ok);
   }
   // Escape answers Cancel where there is one, and the only button otherwise.
   if (buttons & QMessageBox::Cancel) {

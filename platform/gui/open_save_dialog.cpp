@@ -1,14 +1,15 @@
 #include "platform/gui/open_save_dialog.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
-#include <algorithm>
 
 #include "platform/core/code_page_1252.h"
 #include "platform/core/message_box.h"
-#include "platform/gui/file_dialog_script.h"
 #include "platform/gui/window.h"
 
 namespace {
@@ -59,12 +60,17 @@ bool Acceptable(const std::string& path, const TOpenSaveDialog::TData& data, boo
   return true;
 }
 
-int RunScripted(TFileDialogScript& script, TOpenSaveDialog::TData& data, bool save,
-                TWindow* parent) {
-  script.Record({save, data.Flags, data.Filter, data.FileName, data.InitialDir, data.DefExt,
-                 data.FilterIndex});
-  for (;;) {
-    const std::optional<TFileDialogScript::TAnswer> answer = script.NextAnswer();
+TFileDialogHook& Hook() {
+  static TFileDialogHook hook;
+  return hook;
+}
+
+int RunHooked(const TFileDialogHook& hook, TOpenSaveDialog::TData& data, bool save,
+              TWindow* parent) {
+  const TFileDialogRequest request{
+      save, data.Flags, data.Filter, data.FileName, data.InitialDir, data.DefExt, data.FilterIndex};
+  for (int attempt = 0;; ++attempt) {
+    const std::optional<TFileDialogAnswer> answer = hook(request, attempt);
     if (!answer)
       return IDCANCEL;
     const int index = answer->FilterIndex ? answer->FilterIndex : data.FilterIndex;
@@ -129,8 +135,8 @@ TOpenSaveDialog::TData::TData(std::uint32_t flags, std::string_view filter,
     : Flags(flags), Filter(filter), InitialDir(initialDir), DefExt(defExt) {}
 
 int TOpenSaveDialog::Execute() {
-  if (TFileDialogScript* script = TFileDialogScript::Active()) {
-    return RunScripted(*script, Data, IsSave(), Parent);
+  if (const TFileDialogHook& hook = Hook()) {
+    return RunHooked(hook, Data, IsSave(), Parent);
   }
   return RunQt(Data, IsSave(), Parent);
 }
@@ -155,39 +161,6 @@ std::string FilterExtension(const TOpenSaveDialog::TData& data, int index) {
   return pattern.startsWith(QStringLiteral("*.")) ? pattern.mid(2).toStdString() : data.DefExt;
 }
 
-namespace {
-
-TFileDialogScript*& ActiveFileScript() {
-  static TFileDialogScript* script = nullptr;
-  return script;
-}
-
-}  // namespace
-
-TFileDialogScript::TFileDialogScript() : Previous(ActiveFileScript()) {
-  ActiveFileScript() = this;
-}
-
-TFileDialogScript::~TFileDialogScript() {
-  ActiveFileScript() = Previous;
-}
-
-TFileDialogScript* TFileDialogScript::Active() {
-  return ActiveFileScript();
-}
-
-TFileDialogScript& TFileDialogScript::Answer(std::string typed, int filterIndex) {
-  Answers.emplace_back(TAnswer{std::move(typed), filterIndex});
-  return *this;
-}
-
-TFileDialogScript& TFileDialogScript::Cancel() {
-  Answers.emplace_back(std::nullopt);
-  return *this;
-}
-
-std::optional<TFileDialogScript::TAnswer> TFileDialogScript::NextAnswer() {
-  if (Next >= Answers.size())
-    return std::nullopt;
-  return Answers[Next++];
+TFileDialogHook SetFileDialogHook(TFileDialogHook hook) {
+  return std::exchange(Hook(), std::move(hook));
 }

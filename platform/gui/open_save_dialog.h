@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,3 +72,25 @@ std::string CompleteFileName(std::string_view typed, std::string_view directory,
 // The extension that completes a name under the filter pair `index` (from
 // 1): DefExt for the first, the pair's "*.ext" pattern for the others.
 std::string FilterExtension(const TOpenSaveDialog::TData& data, int index);
+
+// What an open or save dialog was asked to show.
+struct TFileDialogRequest {
+  bool Save = false;
+  std::uint32_t Flags = 0;
+  std::string Filter, FileName, InitialDir, DefExt;
+  int FilterIndex = 1;
+};
+
+// A name typed into a file dialog, and the file type chosen with it.
+struct TFileDialogAnswer {
+  std::string Typed;
+  int FilterIndex = 0;  // from 1; 0 keeps the one shown
+};
+
+// The seam through which a test stands in for the person at the file
+// dialogs: asked as a dialog opens (attempt 0) and again after each name the
+// dialog refused, it answers the name typed, or nothing to cancel. While one
+// is installed no real file dialog opens. Returns the hook it replaces.
+using TFileDialogHook =
+    std::function<std::optional<TFileDialogAnswer>(const TFileDialogRequest& request, int attempt)>;
+TFileDialogHook SetFileDialogHook(TFileDialogHook hook);

@@ -9,8 +9,6 @@ std::span<const unsigned char> FindImageResource(int id) {
 
 std::vector<std::span<const unsigned char>> FindImageResources(int id) {
   std::vector<std::span<const unsigned char>> images;
-  if (id == 0)
-    return images;  // 0 marks the texts
   for (const TEmbeddedFile& file : EmbeddedResourceFiles()) {
     if (file.ResourceId == id)
       images.push_back(file.Bytes);

@@ -1,48 +1,10 @@
-// The loaders over the resource script embedded in the program.
+// The lookups over the tables the build compiled from the resource script.
 #include "platform/resources/resource.h"
 
-#include <cstdio>
-
-#include "platform/resources/embedded_resources.h"
-#include "platform/resources/resource_script_parser.h"
-
-namespace {
-
-constexpr std::string_view kScriptName = "kestravo.rc";
-
-std::optional<std::string> FindEmbeddedText(std::string_view name) {
-  for (const TEmbeddedFile& file : EmbeddedResourceFiles()) {
-    if (file.ResourceId == 0 && file.Name == name) {
-      return std::string(reinterpret_cast<const char*>(file.Bytes.data()), file.Bytes.size());
-    }
-  }
-  return std::nullopt;
-}
-
-// Parsed on first use. The script is part of the build and its tests parse it,
-// so a fault here is a broken build: say so once and offer no resources.
-const TResourceScript* Script() {
-  static const std::optional<TResourceScript> script = []() -> std::optional<TResourceScript> {
-    std::optional<std::string> text = FindEmbeddedText(kScriptName);
-    if (!text) {
-      std::fprintf(stderr, "%s is not embedded in the program\n", kScriptName.data());
-      return std::nullopt;
-    }
-    TResourceParseResult result = ParseResourceScript(*text, FindEmbeddedText);
-    if (!result.Script) {
-      std::fprintf(stderr, "%s, %s\n", kScriptName.data(), result.Error.c_str());
-    }
-    return std::move(result.Script);
-  }();
-  return script ? &*script : nullptr;
-}
-
-}  // namespace
+#include "platform/resources/compiled_resources.h"
 
 const TDialogTemplate* FindDialogTemplate(int id) {
-  const TResourceScript* script = Script();
-  if (!script)
-    return nullptr;
+  const TResourceScript* script = &CompiledResources();
   for (const TDialogTemplate& dialog : script->Dialogs) {
     if (dialog.Id == id)
       return &dialog;
@@ -51,9 +13,7 @@ const TDialogTemplate* FindDialogTemplate(int id) {
 }
 
 const TMenuTemplate* FindMenuTemplate(std::string_view name) {
-  const TResourceScript* script = Script();
-  if (!script)
-    return nullptr;
+  const TResourceScript* script = &CompiledResources();
   for (const TMenuTemplate& menu : script->Menus) {
     if (EqualsNoCase(menu.Name, name))
       return &menu;
@@ -62,9 +22,7 @@ const TMenuTemplate* FindMenuTemplate(std::string_view name) {
 }
 
 const std::vector<TAcceleratorTemplate>* FindAcceleratorTable(int id) {
-  const TResourceScript* script = Script();
-  if (!script)
-    return nullptr;
+  const TResourceScript* script = &CompiledResources();
   for (const auto& [tableId, table] : script->AcceleratorTables) {
     if (tableId == id)
       return &table;
@@ -73,9 +31,7 @@ const std::vector<TAcceleratorTemplate>* FindAcceleratorTable(int id) {
 }
 
 std::optional<std::string> LoadResourceString(int id) {
-  const TResourceScript* script = Script();
-  if (!script)
-    return std::nullopt;
+  const TResourceScript* script = &CompiledResources();
   for (const auto& [stringId, text] : script->Strings) {
     if (stringId == id)
       return text;
@@ -84,6 +40,6 @@ std::optional<std::string> LoadResourceString(int id) {
 }
 
 const TVersionInfo* FindVersionInfo() {
-  const TResourceScript* script = Script();
-  return script && script->Version ? &*script->Version : nullptr;
+  const TResourceScript& script = CompiledResources();
+  return script.Version ? &*script.Version : nullptr;
 }

@@ -1,13 +1,15 @@
 // The program's resources as the platform layer reads them: dialog templates,
-// menus, accelerator tables, the string table and the version information,
-// loaded from the resource script of res/ (RC syntax, code page 1252).
+// menus, accelerator tables, the string table and the version information.
+// The build compiles them from the resource script of res/ (RC syntax, code
+// page 1252) into tables linked into the program; nothing is parsed at run time.
 //
-// Every text here is code page 1252, as in the script. Loading happens once, on
-// first use; the returned pointers stay valid until the program ends.
+// Every text here is code page 1252, as in the script. The returned pointers
+// stay valid until the program ends.
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,6 +72,8 @@ struct TAcceleratorTemplate {
 };
 
 const TDialogTemplate* FindDialogTemplate(int id);
+// Found by a name that compares without regard to ASCII case, as the script's
+// keywords and names do.
 const TMenuTemplate* FindMenuTemplate(std::string_view name);
 const std::vector<TAcceleratorTemplate>* FindAcceleratorTable(int id);
 std::optional<std::string> LoadResourceString(int id);
@@ -91,7 +95,7 @@ struct TVersionInfo {
 };
 const TVersionInfo* FindVersionInfo();
 
-// Parses a resource script; used by the loaders above and by tests.
+// Every resource of the program: what the build compiles res/kestravo.rc into.
 struct TResourceScript {
   std::vector<TDialogTemplate> Dialogs;
   std::vector<TMenuTemplate> Menus;
@@ -99,11 +103,10 @@ struct TResourceScript {
   std::vector<std::pair<int, std::string>> Strings;
   std::optional<TVersionInfo> Version;
 };
-struct TResourceParseResult {
-  std::optional<TResourceScript> Script;
-  std::string Error;  // "line N: what is wrong", when Script is empty
-};
-// Supplies the text of a file the script includes, or nothing when there is none.
-using TIncludeResolver = std::function<std::optional<std::string>(std::string_view name)>;
-TResourceParseResult ParseResourceScript(std::string_view text,
-                                         const TIncludeResolver& resolveInclude = {});
+
+inline bool EqualsNoCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::toupper(static_cast<unsigned char>(x)) ==
+           std::toupper(static_cast<unsigned char>(y));
+  });
+}

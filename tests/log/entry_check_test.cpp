@@ -102,6 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
              kStop, 3, 5},
         Case{"01/01/1995", "12:00 AM", "12:30 AM", "", kDate, 0, 0},
         Case{"01/01/1995", "12:00 PM", "01:00 PM", "", kDate, 0, 0},
+        // 11 PM is hour 23 and 12 AM hour 0, on both sides of the order.
+        Case{"01/01/1995", "10:00 PM", "11:30 PM", "", kDate, 0, 0},
+        Case{"01/01/1995", "11:00 AM", "12:30 AM",
+             "The start time must be before the stop time, Please re-enter start time correctly",
+             kStart, 0, 8},
         Case{"01/01/1995", "11:00 PM", "01:00 AM",
              "The start time must be before the stop time, Please re-enter start time correctly",
              kStart, 0, 8},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "log/log_format.h"
@@ -97,30 +99,32 @@ TEST_F(LogStoreTest, HeaderReadsBack) {
   EXPECT_EQ(ReadAll(path, 2)[0].Activity, "one");
 }
 
-TEST_F(LogStoreTest, ListOptionsChangeOnlyTheirBytesAndTheCount) {
+TEST_F(LogStoreTest, ListOptionsChangeOnlyTheirBytesAndTheEnd) {
   const std::string path = CreateLog();
   const std::string before = ReadFileBytes(path);
   LogOptions.ShowDuration = 0;
   LogOptions.DeleteConfirm = 0;
-  LogOptions.EntryCount = 0x01020304;  // shows that the count is written too
+  LogOptions.EntryCount = 0x01020304;  // the file's count is written, not this
   ASSERT_TRUE(WriteListOptions().Ok());
+  EXPECT_EQ(LogOptions.EntryCount, 0u);
   const std::string after = ReadFileBytes(path);
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < after.size(); ++i) {
-    const bool count = i >= 15 && i < 19;
     const bool options = i >= 44 && i < 56;
-    if (!count && !options) {
+    const bool end = i >= 60;
+    if (!options && !end) {
       EXPECT_EQ(after[i], before[i]) << "byte " << i;
     }
   }
-  EXPECT_EQ(after.substr(15, 4), U32(0x01020304));
   EXPECT_EQ(after.substr(44, 12), U32(1) + U32(0) + U32(0));
+  EXPECT_EQ(after.substr(60, 4), U32(64)) << "every header write records the end of the entries";
 }
 
-TEST_F(LogStoreTest, CheckLogFileAcceptsOnlyTheIdentification) {
-  const std::string good = Dir.File("good.kvo");
-  WriteFileBytes(good, std::string(":\0\1\0\0KESTRAVO2\0", 15));
-  EXPECT_TRUE(CheckLogFile(good).Ok());
+TEST_F(LogStoreTest, OpeningAcceptsOnlyTheIdentification) {
+  const std::string good = CreateLog("good.kvo");
+  TLogOptions opened;
+  EXPECT_TRUE(OpenLogFile(good, opened).Ok());
+  EXPECT_EQ(opened.FileName, good);
   EXPECT_TRUE(Boxes.Shown().empty());
 
   const struct {
@@ -129,11 +133,12 @@ TEST_F(LogStoreTest, CheckLogFileAcceptsOnlyTheIdentification) {
   } bad[] = {{"text.txt", "Date,Start Time,Stop Time\r\nthis is text\r\n"},
              {"empty.kvo", ""},
              {"other.kvo", std::string(":\0\1\0\0KESTRAVO3\0", 15)},
-             {"short.kvo", std::string(":\0\1\0\0KESTRAVO2", 14)}};
+             {"short.kvo", std::string(":\0\1\0\0KESTRAVO2", 14)},
+             {"unended.kvo", std::string(":\0\1\0\0KESTRAVO2X", 15)}};
   for (const auto& b : bad) {
     const std::string path = Dir.File(b.name);
     WriteFileBytes(path, b.bytes);
-    const TStoreResult result = CheckLogFile(path);
+    const TStoreResult result = OpenLogFile(path, opened);
     EXPECT_EQ(result.GetCode(), TCode::NotALog) << b.name;
     ASSERT_FALSE(Boxes.Shown().empty());
     EXPECT_EQ(Boxes.Shown().back().Caption, "File Error");
@@ -142,8 +147,22 @@ TEST_F(LogStoreTest, CheckLogFileAcceptsOnlyTheIdentification) {
                   " has an invalid file identification string, it is not be an activity log file");
     EXPECT_EQ(Boxes.Shown().back().Type, MB_OK | MB_ICONSTOP);
   }
-  EXPECT_EQ(CheckLogFile(Dir.File("missing.kvo")).GetCode(), TCode::OpenFailed);
+  EXPECT_EQ(OpenLogFile(Dir.File("missing.kvo"), opened).GetCode(), TCode::OpenFailed);
   EXPECT_EQ(Boxes.Shown().size(), 5u);
+  EXPECT_EQ(opened.FileName, good) << "a failed open changes nothing";
+}
+
+TEST_F(LogStoreTest, OpeningRefusesWhatIsNotARegularFileWithoutWaiting) {
+  const std::string fifo = Dir.File("fifo.kvo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, Dir.Path().string(), std::string("/dev/zero")}) {
+    TLogOptions opened;
+    const TStoreResult result = OpenLogFile(path, opened);
+    EXPECT_EQ(result.GetCode(), TCode::OpenFailed) << path;
+    EXPECT_EQ(result.Message(),
+              "The file " + path + " cannot be opened (it is not a regular file).");
+  }
+  EXPECT_TRUE(Boxes.Shown().empty());
 }
 
 TEST_F(LogStoreTest, MissingStringReadsBackEmpty) {
@@ -156,8 +175,7 @@ TEST_F(LogStoreTest, MissingStringReadsBackEmpty) {
   bytes.erase(61 + 28, 1);
   WriteFileBytes(path, bytes);
 
-  LogOptions.FileName = path;
-  ASSERT_TRUE(ReadLogHeader().Ok());
+  OpenLog(path);
   EXPECT_EQ(LogOptions.ProjectName, "");
   EXPECT_EQ(LogOptions.ProjectOwner, "Jo");
   EXPECT_EQ(LogOptions.FirstEntryPos, 61u);
@@ -208,10 +226,16 @@ TEST_F(LogStoreTest, ParkedActivityIsWrittenOnceBehindTheEntries) {
   auto item = parked.Read();
   ASSERT_TRUE(item);
   EXPECT_EQ(item->StartTime, running.StartTime);
-  // The next stored entry overwrites the parked one.
+  // A stored entry goes before the parked one, which stays parked.
   AppendEntries({MakeEntry(2, 3, 1995, 11, 0, 12, 0, "stopped")});
-  EXPECT_EQ(ReadFileBytes(path).size(), end + 29u + 7u);
+  EXPECT_EQ(ReadFileBytes(path).size(), end + 29u + 7u + 29u + 4u);
+  OpenLog(path);
+  EXPECT_EQ(LogOptions.Running, 1);
   EXPECT_EQ(ReadAll(path, 2)[1].Activity, "stopped");
+  TLogReader still(path, LogOptions.RunningEntryPos);
+  item = still.Read();
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->StartTime, running.StartTime);
 }
 
 TEST_F(LogStoreTest, TooLongTextIsRefusedAndNothingWritten) {
@@ -224,10 +248,19 @@ TEST_F(LogStoreTest, TooLongTextIsRefusedAndNothingWritten) {
   EXPECT_EQ(LogOptions.EntryCount, 0u);
   EXPECT_TRUE(AppendLogEntry(MakeEntry(2, 3, 1995, 9, 0, 10, 0, std::string(254, 'x'))).Ok());
 
-  LogOptions.FileName = Dir.File("long.kvo");
-  LogOptions.ProjectName = std::string(255, 'n');
-  EXPECT_EQ(CreateLogFile().GetCode(), TCode::TextTooLong);
-  EXPECT_FALSE(std::filesystem::exists(LogOptions.FileName));
+  // A running activity is parked cut to 254 bytes rather than refused.
+  LogOptions.Running = 1;
+  ASSERT_TRUE(SaveRunState(MakeEntry(2, 3, 1995, 11, 0, 11, 0, std::string(300, 'y'))).Ok());
+  EXPECT_EQ(ReadFileBytes(path).size(), LogOptions.RunningEntryPos + 29u + 254u);
+  TLogReader parked(path, LogOptions.RunningEntryPos);
+  const auto item = parked.Read();
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->Activity, std::string(254, 'y'));
+  LogOptions.Running = 0;
+
+  EXPECT_EQ(CreateLogFile(Dir.File("long.kvo"), std::string(255, 'n'), "").GetCode(),
+            TCode::TextTooLong);
+  EXPECT_FALSE(std::filesystem::exists(Dir.File("long.kvo")));
 }
 
 TEST_F(LogStoreTest, FailedWritesLeaveLogOptionsAsTheyWere) {
@@ -251,11 +284,11 @@ TEST_F(LogStoreTest, FailedWritesLeaveLogOptionsAsTheyWere) {
   EXPECT_FALSE(WriteListOptions().Ok());
   EXPECT_FALSE(WriteExportOptions().Ok());
   EXPECT_FALSE(SaveRunState(TLogItem()).Ok());
-  EXPECT_FALSE(ReadLogHeader().Ok());
+  EXPECT_FALSE(RefreshLogHeader().Ok());
   EXPECT_EQ(LogOptions.ProjectName, before.ProjectName);
 
-  LogOptions.FileName = Dir.File("no-such-folder/new.kvo");
-  EXPECT_EQ(CreateLogFile().GetCode(), TCode::OpenFailed);
+  EXPECT_EQ(CreateLogFile(Dir.File("no-such-folder/new.kvo"), "a", "b").GetCode(),
+            TCode::OpenFailed);
   EXPECT_EQ(LogOptions.FirstEntryPos, before.FirstEntryPos);
 }
 
@@ -265,7 +298,7 @@ TEST_F(LogStoreTest, TruncatedHeaderIsReportedAndChangesNothing) {
   for (std::size_t size : {0u, 5u, 15u, 20u, 40u, 63u}) {
     WriteFileBytes(path, bytes.substr(0, size));
     LogOptions.ProjectName = "unchanged";
-    const TStoreResult result = ReadLogHeader();
+    const TStoreResult result = RefreshLogHeader();
     EXPECT_EQ(result.GetCode(), TCode::ReadFailed) << size;
     EXPECT_EQ(LogOptions.ProjectName, "unchanged");
   }
@@ -311,11 +344,14 @@ TEST_F(LogStoreTest, CopyIsByteForByteAndReplacesALongerFile) {
   EXPECT_EQ(CopyLogFile(Dir.File("no-such-folder/x.kvo")).GetCode(), TCode::OpenFailed);
 }
 
-TEST_F(LogStoreTest, FullLogRefusesAnotherEntry) {
-  CreateLog();
-  LogOptions.EntryCount = UINT32_MAX;
-  EXPECT_EQ(AppendLogEntry(MakeEntry(2, 3, 1995, 9, 0, 10, 0)).GetCode(), TCode::TooManyEntries);
-  EXPECT_EQ(LogOptions.EntryCount, UINT32_MAX);
+TEST_F(LogStoreTest, ALogWhoseCountSaysFullTakesNoEntry) {
+  const std::string path = CreateLog();
+  std::string bytes = ReadFileBytes(path);
+  bytes.replace(15, 4, U32(UINT32_MAX));
+  WriteFileBytes(path, bytes);
+  const TLogOptions before = LogOptions;
+  EXPECT_FALSE(AppendLogEntry(MakeEntry(2, 3, 1995, 9, 0, 10, 0)).Ok());
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+  EXPECT_EQ(LogOptions.EntryCount, before.EntryCount);
 }
-
 }  // namespace

@@ -4,8 +4,8 @@
 #include <QWidget>
 
 #include "platform/gui/dialog.h"
-#include "platform/gui/dialog_driver.h"
 #include "platform/gui/dialog_units.h"
+#include "platform/testing/dialog_driver.h"
 
 namespace {
 

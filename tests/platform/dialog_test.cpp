@@ -8,9 +8,9 @@
 #include "dialog_fixtures.h"
 #include "platform/gui/check_box.h"
 #include "platform/gui/dialog.h"
-#include "platform/gui/dialog_driver.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/edit.h"
+#include "platform/testing/dialog_driver.h"
 
 namespace {
 

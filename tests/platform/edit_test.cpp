@@ -4,9 +4,9 @@
 
 #include "dialog_fixtures.h"
 #include "platform/gui/dialog.h"
-#include "platform/gui/dialog_driver.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/message_beep.h"
+#include "platform/testing/dialog_driver.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/gui/file_dialog_script.h"
 #include "platform/core/message_box.h"
 #include "platform/gui/open_save_dialog.h"
+#include "platform/testing/file_dialog_script.h"
 #include "tests/support/message_box_recorder.h"
 
 namespace {

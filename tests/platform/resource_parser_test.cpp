@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/resources/resource.h"
+#include "platform/resource_script/resource_script.h"
 #include "platform/resources/window_styles.h"
 
 namespace {

@@ -58,15 +58,8 @@ LogFixture::~LogFixture() {
 
 std::string LogFixture::CreateLog(const std::string& name, std::string project, std::string owner) {
   const std::string path = Dir.File(name);
-  LogOptions.SetNewLogDefaults();
-  LogOptions.FileName = path;
-  LogOptions.ProjectName = std::move(project);
-  LogOptions.ProjectOwner = std::move(owner);
-  LogOptions.RunningEntryPos = 0;
-  LogOptions.EntryCount = 0;
-  const TStoreResult result = CreateLogFile();
+  const TStoreResult result = CreateLogFile(path, std::move(project), std::move(owner));
   EXPECT_TRUE(result.Ok()) << result.Message();
-  LogOptions.HaveFile = 1;
   return path;
 }
 
@@ -80,8 +73,9 @@ void LogFixture::AppendEntries(const std::vector<TLogItem>& entries) {
 void LogFixture::OpenLog(const std::string& path) {
   LogOptions = TLogOptions();
   LogOptions.SetStartValues();
-  LogOptions.FileName = path;
-  const TStoreResult result = ReadLogHeader();
+  TLogOptions opened = LogOptions;
+  const TStoreResult result = OpenLogFile(path, opened);
   ASSERT_TRUE(result.Ok()) << result.Message();
+  LogOptions = std::move(opened);
   LogOptions.HaveFile = 1;
 }

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/core/version_info.h"
-#include "platform/gui/dialog_driver.h"
+#include "platform/testing/dialog_driver.h"
 #include "res/resource_ids.h"
 #include "tests/ui/whole_log_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/gui/dialog.h"
-#include "platform/gui/dialog_driver.h"
+#include "platform/testing/dialog_driver.h"
 #include "res/resource_ids.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/entry_dialog_run.h"

@@ -5,9 +5,9 @@
 
 #include "cli/run_cli.h"
 #include "log/log_options.h"
-#include "platform/gui/dialog_driver.h"
-#include "platform/gui/file_dialog_script.h"
 #include "platform/gui/open_save_dialog.h"
+#include "platform/testing/dialog_driver.h"
+#include "platform/testing/file_dialog_script.h"
 #include "res/resource_ids.h"
 #include "tests/ui/gauge_recorder.h"
 #include "tests/ui/whole_log_fixture.h"

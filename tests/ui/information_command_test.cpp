@@ -3,7 +3,7 @@
 #include <map>
 
 #include "log/log_options.h"
-#include "platform/gui/dialog_driver.h"
+#include "platform/testing/dialog_driver.h"
 #include "res/resource_ids.h"
 #include "tests/ui/gauge_recorder.h"
 #include "tests/ui/whole_log_fixture.h"

@@ -4,9 +4,9 @@
 
 #include "app/program_globals.h"
 #include "log/log_options.h"
-#include "platform/gui/dialog_driver.h"
-#include "platform/gui/file_dialog_script.h"
 #include "platform/gui/open_save_dialog.h"
+#include "platform/testing/dialog_driver.h"
+#include "platform/testing/file_dialog_script.h"
 #include "res/resource_ids.h"
 #include "tests/ui/main_window_harness.h"
 #include "tests/ui/ui_fixture.h"

@@ -7,7 +7,7 @@
 #include "log/log_reader.h"
 #include "log/log_store.h"
 #include "platform/gui/button.h"
-#include "platform/gui/dialog_driver.h"
+#include "platform/testing/dialog_driver.h"
 #include "res/resource_ids.h"
 #include "tests/ui/main_window_harness.h"
 #include "tests/ui/ui_fixture.h"
@@ -247,8 +247,16 @@ TEST_F(MainWindowTest, ExitWhileTimingAsksOnALaterDay) {
       stop = dialog.GetText(131);
       dialog.Click(c.dialog_result);
     });
+    // Cancel drops the activity that ran until 11:59 PM only once confirmed.
+    const bool discards = c.dialog_result == IDCANCEL;
+    if (discards)
+      boxes.Answer(IDYES);
     auto window = StartMainWindow();
-    ASSERT_EQ(boxes.Shown().size(), 1u);
+    ASSERT_EQ(boxes.Shown().size(), discards ? 2u : 1u);
+    if (discards) {
+      EXPECT_EQ(boxes.Shown()[1].Text, "Discard the activity of 14:59?");
+    }
+    EXPECT_EQ(script.LeftOpen(), 0);
     EXPECT_EQ(boxes.Shown()[0].Caption, "Too Long");
     EXPECT_EQ(boxes.Shown()[0].Type, MB_ICONINFORMATION | MB_YESNO);
     EXPECT_EQ(LogOptions.Running, 0);

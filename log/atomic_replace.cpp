@@ -1,0 +1,96 @@
+#include "log/atomic_replace.h"
+
+#include <atomic>
+#include <cerrno>
+#include <random>
+
+#include "platform/core/file_lock.h"
+
+namespace {
+
+using TCode = TStoreResult::TCode;
+
+std::string FolderPrefix(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Creates a file of a name nobody has, beside `target`.
+int CreateBeside(const std::string& target, unsigned permissions, file_calls::TFile& file,
+                 std::string& name) {
+  static std::atomic<unsigned> counter{0};
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+    name = FolderPrefix(target) + "." + BaseName(target) + "." +
+           std::to_string(random() % 1000000) + std::to_string(counter++) + ".tmp";
+    error = file.CreateExclusive(name, permissions);
+  }
+  return error;
+}
+
+}  // namespace
+
+TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogWriter&)>& write,
+                         file_calls::TFile* locked) {
+  std::string target = path;
+  file_calls::TFileStatus existing;
+  const int missing = file_calls::PathStatus(path, existing);
+  if (missing && missing != ENOENT)
+    return TStoreResult::FromFileCall(TCode::OpenFailed, path, missing);
+  const bool exists = missing == 0;
+  if (exists) {
+    if (const int error = file_calls::ResolveLinks(path, target))
+      return TStoreResult::FromFileCall(TCode::OpenFailed, path, error);
+  }
+
+  file_calls::TFile file;
+  std::string temporary;
+  // A new file takes the folder's default bits; a replacement its own, set
+  // once written.
+  if (const int error = CreateBeside(target, exists ? 0600 : 0666, file, temporary))
+    return TStoreResult::FromFileCall(TCode::OpenFailed, path, error);
+
+  const auto fail = [&](TStoreResult result) {
+    file.Close();
+    file_calls::RemoveFile(temporary);
+    return result;
+  };
+  const auto failed_call = [&](int error) {
+    return fail(TStoreResult::FromFileCall(TCode::WriteFailed, path, error));
+  };
+
+  if (locked) {
+    if (const int error = file_calls::LockNewFile(file))
+      return failed_call(error);
+  }
+  TLogWriter writer(file, path);
+  write(writer);
+  if (TStoreResult written = writer.Finish(); !written.Ok())
+    return fail(written);
+  if (exists) {
+    if (const int error = file.SetPermissions(existing.Permissions))
+      return failed_call(error);
+  }
+  if (const int error = file.Sync())
+    return failed_call(error);
+  if (!locked) {
+    if (const int error = file.Close())
+      return failed_call(error);
+  }
+  if (const int error = file_calls::RenameFile(temporary, target))
+    return failed_call(error);
+  // The log is the new one now; a failed folder sync only says it might not
+  // stay so through a power cut.
+  const int synced = file_calls::SyncFolderOf(target);
+  if (locked)
+    *locked = std::move(file);
+  if (synced)
+    return TStoreResult::FromFileCall(TCode::WriteFailed, path, synced);
+  return TStoreResult::Success();
+}

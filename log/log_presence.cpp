@@ -1,0 +1,43 @@
+#include "log/log_presence.h"
+
+#include "platform/core/file_lock.h"
+
+namespace {
+
+struct TPresence {
+  std::string Path;
+  file_calls::TFile File;
+};
+
+TPresence& Held() {
+  static TPresence presence;
+  return presence;
+}
+
+}  // namespace
+
+TStoreResult HoldLogPresence(const std::string& path) {
+  // The new hold is taken before the old one goes, so that a log held again
+  // after it was replaced is never seen unheld.
+  file_calls::TFile file;
+  if (const int error = file_calls::HoldPresence(path, file))
+    return TStoreResult::FromFileCall(TStoreResult::TCode::OpenFailed, path, error);
+  TPresence& presence = Held();
+  presence.File = std::move(file);
+  presence.Path = path;
+  return TStoreResult::Success();
+}
+
+void ReleaseLogPresence() {
+  Held().File.Close();
+  Held().Path.clear();
+}
+
+bool IsLogOpenInWindow(const std::string& path) {
+  return file_calls::IsOpenInWindow(path);
+}
+
+void RenewLogPresence(const std::string& path) {
+  if (!Held().Path.empty() && Held().Path == path)
+    HoldLogPresence(path);
+}
