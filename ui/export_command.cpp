@@ -8,8 +8,8 @@
 #include "platform/resources/resource.h"
 #include "res/resource_ids.h"
 #include "ui/export_dialog.h"
-#include "ui/gauge_window.h"
 #include "ui/main_window.h"
+#include "ui/pass_progress.h"
 #include "ui/store_error_box.h"
 
 namespace {
@@ -72,14 +72,10 @@ void TMainWindow::CmExport() {
 
   TStoreResult result;
   {
-    TGaugeWindow gauge(this, "Exporting Activity Log", static_cast<int>(LogOptions.EntryCount));
-    gauge.Create();
-    gauge.ShowWindow(SW_SHOW);
-    gauge.SetCursor(nullptr, IDC_WAIT);
+    TPassProgress progress(this, "Exporting Activity Log", LogOptions.EntryCount);
     SetCursor(nullptr, IDC_WAIT);
     // The file appears only once every entry was read and written.
-    result = ExportLogFile(file.Path, file.Request,
-                           [&gauge](std::uint32_t k) { gauge.SetGaugeValue(static_cast<int>(k)); });
+    result = ExportLogFile(file.Path, file.Request, progress.Step());
     SetCursor(nullptr, IDC_ARROW);
   }
   ReportStoreResult(this, result);

@@ -17,7 +17,7 @@
 #include "ui/about_dialog.h"
 #include "ui/help_commands.h"
 #include "ui/list_window_header.h"
-#include "ui/list_window_progress.h"
+#include "ui/pass_progress.h"
 #include "ui/store_error_box.h"
 
 namespace {
@@ -97,13 +97,15 @@ void TListWindow::SetupWindow() {
 }
 
 void TListWindow::LoadEntries() {
+  // The lines are read from the entries: none is shown while they are read.
+  List->ResetLines(0);
   Entries = TSortedLogItems();
   ReadOnly = false;
   // Another program may have added entries since the log was opened.
   TSalvageResult read;
   read.Status = RefreshLogHeader();
   if (read.Status.Ok()) {
-    TListPassProgress progress(this, "Loading Activities", LogOptions.EntryCount);
+    TPassProgress progress(this, "Loading Activities", LogOptions.EntryCount);
     read = ReadReadableEntries(Entries, progress.Step(), &EndPos);
   }
   const TStoreResult result = read.AsFailure(LogOptions.FileName);
@@ -120,7 +122,7 @@ void TListWindow::LoadEntries() {
     } else if (MessageBox(this,
                           shown + "\n\nRepair the log? It then holds these entries only; the "
                                   "damaged file is kept beside it.",
-                          "File Error", MB_YESNO | MB_ICONSTOP) == IDYES) {
+                          "File Error", MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2) == IDYES) {
       Repair();
     }
   } else if (!ReadLogVersion(EndPos, Version).Ok()) {
@@ -132,7 +134,7 @@ void TListWindow::LoadEntries() {
 void TListWindow::Repair() {
   TRepairResult repair;
   {
-    TListPassProgress progress(this, "Repairing Log", LogOptions.EntryCount);
+    TPassProgress progress(this, "Repairing Log", LogOptions.EntryCount);
     repair = RepairLogFile(progress.Step());
   }
   if (!ReportStoreResult(this, repair.Status))
@@ -151,7 +153,7 @@ void TListWindow::Repair() {
 TStoreResult TListWindow::WriteEntries() {
   TStoreResult result;
   {
-    TListPassProgress progress(this, "Writing Activities", LogOptions.EntryCount);
+    TPassProgress progress(this, "Writing Activities", LogOptions.EntryCount);
     result = RewriteLogEntries(Entries.All(), progress.Step(), &Version);
   }
   if (!result.Ok())

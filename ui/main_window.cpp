@@ -25,9 +25,6 @@ namespace {
 
 constexpr int kButtonWidth = 200;
 constexpr int kButtonHeight = 50;
-constexpr const char* kNoLogCaption = "Activity Log";
-constexpr const char* kStartText = "Start Activity";
-constexpr const char* kStopText = "Stop Activity";
 
 }  // namespace
 
