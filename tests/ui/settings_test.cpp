@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +15,22 @@
 #include "tests/ui/ui_fixture.h"
 
 namespace {
+
+// FindProgramPlace(program).Installed as a user who is not root sees it: 1
+// or 0, or -1 when the child could not become that user.
+int InstalledForAnOrdinaryUser(const std::string& program) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      ::_exit(2);
+    ::_exit(FindProgramPlace(program).Installed ? 1 : 0);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+    return -1;
+  return WEXITSTATUS(status) <= 1 ? WEXITSTATUS(status) : -1;
+}
 
 class SettingsTest : public UiFixture {
  protected:
@@ -132,15 +149,20 @@ TEST_F(SettingsTest, AProgramFolderBesideTheInstalledDataOrNotWritableIsAnInstal
   std::filesystem::create_directories(Dir.File("usr/share/kestravo"));
   EXPECT_TRUE(FindProgramPlace(bin + "/kestravo").Installed);
 
+  // Root may write into any folder, so the folders are judged by an ordinary
+  // user, in a child process.
+  namespace fs = std::filesystem;
+  fs::permissions(Dir.Path(), fs::perms::others_exec, fs::perm_options::add);
+  const std::string open = Dir.File("open");
   const std::string locked = Dir.File("locked");
-  std::filesystem::create_directories(locked);
-  std::filesystem::permissions(
-      locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  // The root user may write anywhere: there the data folder tells.
-  if (::geteuid() != 0) {
-    EXPECT_TRUE(FindProgramPlace(locked + "/kestravo").Installed);
-  }
-  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+  fs::create_directories(open);
+  fs::create_directories(locked);
+  fs::permissions(open, fs::perms::all);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  EXPECT_EQ(InstalledForAnOrdinaryUser(open + "/kestravo"), 0);
+  EXPECT_EQ(InstalledForAnOrdinaryUser(locked + "/kestravo"), 1);
+  fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsSaidOnce) {
