@@ -1,6 +1,8 @@
 // Fields and records of CSV text as RFC 4180 has them: a field holding a
 // comma, a double quote or a line break is quoted, its quotes doubled; records
-// end in CR LF. Texts are UTF-8; the caller converts.
+// end in CR LF. A semicolon or a tab is quoted too, since spreadsheets split on
+// them unasked (LibreOffice's import ticks comma, semicolon and tab). Texts
+// are UTF-8; the caller converts.
 #pragma once
 
 #include <string>

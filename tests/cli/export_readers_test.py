@@ -8,6 +8,7 @@ import csv
 import datetime
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -24,6 +25,7 @@ ENTRIES = [
     ("05/08/2026", "07:00 AM", "09:10 AM", "+1 -2 @3"),
     ("06/08/2026", "12:00 AM", "12:30 AM", "-minus first"),
     ("07/08/2026", "10:00 AM", "10:01 AM", "@at first"),
+    ("08/08/2026", "10:00 AM", "10:20 AM", "Tea; cake\tand more"),
 ]
 
 
@@ -93,6 +95,10 @@ def main():
         with open(out, "rb") as file:
             raw = file.read()
         check("CSV starts without a byte-order mark", raw[:3] != b"\xef\xbb\xbf", True)
+        # Spreadsheets split on semicolons and tabs too unless they are quoted.
+        unquoted = re.sub(rb'"(?:[^"]|"")*"', b"", raw)
+        check("CSV semicolons and tabs outside quotes",
+              [c for c in b";\t" if c in unquoted], [])
 
         tool("export", log, out, "--format", "csv", "--total")
         with open(out, newline="") as file:

@@ -22,6 +22,23 @@ TEST(SpreadsheetSafeTextTest, DisarmsWhatASpreadsheetWouldTakeForAFormula) {
     EXPECT_EQ(SpreadsheetSafeText(c.Text), c.Safe) << c.Text;
 }
 
+TEST(CsvFieldTest, QuotesWhatAReaderWouldSplit) {
+  const struct {
+    const char* Text;
+    const char* Field;
+  } cases[] = {
+      {"plain text", "plain text"},
+      {"a,b", "\"a,b\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"one\r\ntwo", "\"one\r\ntwo\""},
+      {"tea; cake", "\"tea; cake\""},
+      {"tab\there", "\"tab\there\""},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CsvField(c.Text), c.Field) << c.Text;
+}
+
 TEST(JsonTextTest, EscapesQuotesBackslashesAndControls) {
   EXPECT_EQ(JsonQuotedText("a\"b\\c"), "\"a\\\"b\\\\c\"");
   EXPECT_EQ(JsonQuotedText("one\r\ntwo\tend"), "\"one\\r\\ntwo\\tend\"");
