@@ -73,9 +73,9 @@ TDuration Between(const TClockTimes& t) {
 }
 
 // Minutes by which clocks showing hour:minute at the instant are ahead of UTC.
-int OffsetMinutes(std::int64_t unix_seconds, int hour, int minute) {
-  const auto utc_minute = static_cast<int>((unix_seconds % 86400 + 86400) % 86400 / 60);
-  int offset = hour * 60 + minute - utc_minute;
+int OffsetMinutes(std::int64_t unixSeconds, int hour, int minute) {
+  const auto utcMinute = static_cast<int>((unixSeconds % 86400 + 86400) % 86400 / 60);
+  int offset = hour * 60 + minute - utcMinute;
   if (offset > 720)
     offset -= 1440;
   else if (offset <= -720)
@@ -119,9 +119,9 @@ void AppendPadded(std::string& out, int value, int width) {
     out.push_back(digits[--n]);
 }
 
-std::string FormatHoursMinutes(int hours, int minutes, int hour_digits) {
+std::string FormatHoursMinutes(int hours, int minutes, int hourDigits) {
   std::string out;
-  AppendPadded(out, hours, hour_digits);
+  AppendPadded(out, hours, hourDigits);
   out.push_back(':');
   AppendPadded(out, minutes, 2);
   return out;
@@ -141,14 +141,14 @@ TDuration DurationOf(const TEntryView& entry, local_time::TPassClock& clock) {
   return Elapsed(entry, ClockTimes(entry, clock));
 }
 
-void AppendListLine(std::string& out, const TEntryView& entry, bool show_duration,
+void AppendListLine(std::string& out, const TEntryView& entry, bool showDuration,
                     local_time::TPassClock& clock) {
   std::string_view shown = entry.Activity;
   bool cut = false;
   // A line break of any kind, not only CR LF, ends the shown text.
-  const std::size_t line_break = shown.find_first_of("\r\n");
-  if (line_break != std::string_view::npos) {
-    shown = shown.substr(0, std::min(line_break, kListTextWidth));
+  const std::size_t lineBreak = shown.find_first_of("\r\n");
+  if (lineBreak != std::string_view::npos) {
+    shown = shown.substr(0, std::min(lineBreak, kListTextWidth));
     cut = true;
   } else if (shown.size() > kListTextWidth) {
     shown = shown.substr(0, kListTextWidth);
@@ -164,7 +164,7 @@ void AppendListLine(std::string& out, const TEntryView& entry, bool show_duratio
   p = PutTime(p + 3, t.StopHour, t.StopMinute);
   std::memcpy(p, " | ", 3);
   p += 3;
-  if (show_duration) {
+  if (showDuration) {
     const TDuration d = Elapsed(entry, t);
     p = PutTwo(p, d.Hours);
     *p++ = ':';
