@@ -16,20 +16,24 @@
 
 namespace {
 
+// What a root that cannot become user 65534 (a user namespace without it)
+// gets from InstalledForAnOrdinaryUser.
+constexpr int kNoOrdinaryUser = 2;
+
 // FindProgramPlace(program).Installed as a user who is not root sees it: 1
-// or 0, or -1 when the child could not become that user.
+// or 0, kNoOrdinaryUser, or -1 when the child failed.
 int InstalledForAnOrdinaryUser(const std::string& program) {
   const pid_t child = ::fork();
   if (child == 0) {
     constexpr uid_t kNobody = 65534;
     if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-      ::_exit(2);
+      ::_exit(kNoOrdinaryUser);
     ::_exit(FindProgramPlace(program).Installed ? 1 : 0);
   }
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
     return -1;
-  return WEXITSTATUS(status) <= 1 ? WEXITSTATUS(status) : -1;
+  return WEXITSTATUS(status) <= kNoOrdinaryUser ? WEXITSTATUS(status) : -1;
 }
 
 class SettingsTest : public UiFixture {
@@ -160,7 +164,12 @@ TEST_F(SettingsTest, AProgramFolderBesideTheInstalledDataOrNotWritableIsAnInstal
   fs::permissions(open, fs::perms::all);
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                               fs::perms::others_exec);
-  EXPECT_EQ(InstalledForAnOrdinaryUser(open + "/kestravo"), 0);
+  const int openInstalled = InstalledForAnOrdinaryUser(open + "/kestravo");
+  if (openInstalled == kNoOrdinaryUser) {
+    fs::permissions(locked, fs::perms::owner_all);
+    GTEST_SKIP() << "no user 65534 to judge the folders as";
+  }
+  EXPECT_EQ(openInstalled, 0);
   EXPECT_EQ(InstalledForAnOrdinaryUser(locked + "/kestravo"), 1);
   fs::permissions(locked, fs::perms::owner_all);
 }
