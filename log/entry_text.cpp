@@ -85,9 +85,9 @@ TDuration Between(const TClockTimes& t) {
 }
 
 // Minutes by which clocks showing hour:minute at the instant are ahead of UTC.
-int OffsetMinutes(std::int64_t unix_seconds, int hour, int minute) {
-  const auto utc_minute = static_cast<int>((unix_seconds % 86400 + 86400) % 86400 / 60);
-  int offset = hour * 60 + minute - utc_minute;
+int OffsetMinutes(std::int64_t unixSeconds, int hour, int minute) {
+  const auto utcMinute = static_cast<int>((unixSeconds % 86400 + 86400) % 86400 / 60);
+  int offset = hour * 60 + minute - utcMinute;
   if (offset > 720)
     offset -= 1440;
   else if (offset <= -720)
@@ -131,9 +131,9 @@ void AppendPadded(std::string& out, int value, int width) {
     out.push_back(digits[--n]);
 }
 
-std::string FormatHoursMinutes(int hours, int minutes, int hour_digits) {
+std::string FormatHoursMinutes(int hours, int minutes, int hourDigits) {
   std::string out;
-  AppendPadded(out, hours, hour_digits);
+  AppendPadded(out, hours, hourDigits);
   out.push_back(':');
   AppendPadded(out, minutes, 2);
   return out;
@@ -153,7 +153,7 @@ TDuration DurationOf(const TEntryView& entry, local_time::TPassClock& clock) {
   return Elapsed(entry, ClockTimes(entry, clock));
 }
 
-void AppendListLine(std::string& out, const TEntryView& entry, bool show_duration,
+void AppendListLine(std::string& out, const TEntryView& entry, bool showDuration,
                     local_time::TPassClock& clock) {
   // A line break of any kind, not only CR LF, ends the shown text. Past the
   // width the text is cut anyway, so only that much is looked at.
@@ -174,7 +174,7 @@ void AppendListLine(std::string& out, const TEntryView& entry, bool show_duratio
   p = PutTime(p + 3, t.StopHour, t.StopMinute);
   std::memcpy(p, " | ", 3);
   p += 3;
-  if (show_duration) {
+  if (showDuration) {
     const TDuration d = Elapsed(entry, t);
     p = PutTwo(p, d.Hours);
     *p++ = ':';
@@ -214,7 +214,7 @@ TDuration WriteExportRecord(TTextStream& out, const TEntryView& entry, const TEx
   if (fd == '\n')
     out.Write(fields);
   else
-    out.WriteWithoutLineFeeds(fields);
+    out.WriteBytes(fields);
 
   std::string_view text = entry.Activity;
   if (layout.RemoveReturns) {

@@ -73,7 +73,10 @@ void TMainWindow::OpenLog() {
   TOpenSaveDialog::TData data = LogFileDialogData(kLogDialogFlags | OFN_FILEMUSTEXIST);
   if (TFileOpenDialog(this, data).Execute() != IDOK)
     return;
-  const std::string path = data.FileName;
+  OpenLogPath(data.FileName);
+}
+
+bool TMainWindow::OpenLogPath(const std::string& path) {
   // A file that cannot be opened as a log leaves the open log open.
   TLogOptions opened = LogOptions;
   TStoreResult result = OpenLogFile(path, opened);
@@ -81,18 +84,19 @@ void TMainWindow::OpenLog() {
     // A file that is not a log has shown its own box.
     if (result.GetCode() != TStoreResult::TCode::NotALog)
       ReportStoreResult(this, result);
-    return;
+    return false;
   }
   if (LogOptions.HaveFile && !CloseLog())
-    return;
+    return false;
   // Opened again after the close, which may have written this very file.
   opened = LogOptions;
   if (result = OpenLogFile(path, opened); !result.Ok()) {
     if (result.GetCode() != TStoreResult::TCode::NotALog)
       ReportStoreResult(this, result);
-    return;
+    return false;
   }
   LoadLog(opened);
+  return true;
 }
 
 void TMainWindow::SaveLogAs() {

@@ -100,6 +100,10 @@ void TMainWindow::SetupWindow() {
   ReadSettings();
   if (LogOptions.HaveFile)
     ReopenLastLog();
+  // As File > Open right after start-up: a file that is not a log leaves
+  // the last one open.
+  if (!CommandLineLog.empty())
+    OpenLogPath(CommandLineLog);
 }
 
 // The log that was open at the last exit is opened again only when it is

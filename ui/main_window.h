@@ -38,6 +38,9 @@ class TMainWindow : public TFrameWindow {
   // The file commands.
   void NewLog();
   void OpenLog();
+  // Open's steps after its dialog: the log at `path` after the same check
+  // and with the same messages. False when it was not opened.
+  bool OpenLogPath(const std::string& path);
   void SaveLogAs();
   // False when the user chose to keep the log open after its running state
   // could not be saved.

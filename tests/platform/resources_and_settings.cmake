@@ -13,6 +13,7 @@ add_executable(platform_data_tests
   ${KESTRAVO_DATA_TEST_DIR}/private_profile_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/resource_parser_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/resource_script_test.cpp
+  ${KESTRAVO_DATA_TEST_DIR}/user_folders_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/version_info_test.cpp
 )
 target_link_libraries(platform_data_tests PRIVATE kestravo_platform_core kestravo_resource_script
