@@ -25,6 +25,7 @@ inline constexpr TMsgId WM_ERASEBKGND = 0x0014;
 inline constexpr TMsgId WM_SYSCOLORCHANGE = 0x0015;
 inline constexpr TMsgId WM_DRAWITEM = 0x002B;
 inline constexpr TMsgId WM_COMMAND = 0x0111;
+inline constexpr TMsgId WM_TIMER = 0x0113;  // wParam: the timer's id
 // One message for every colour request of a child control; the control kind
 // travels in the handler's arguments.
 inline constexpr TMsgId WM_CTLCOLOR = 0x0019;

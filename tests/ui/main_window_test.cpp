@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QtTest/QTest>
 #include <filesystem>
 
@@ -321,6 +322,71 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirTopics) {
   }
   QTest::keyClick(window->GetClientHandle(), Qt::Key_F1);
   EXPECT_EQ(LastHelpRequest()->Command, HELP_INDEX);
+}
+
+QImage FaceImage(TMainWindow& window) {
+  return window.ChildWithId(IDC_START_STOP_BUTTON)->GetHandle()->grab().toImage();
+}
+
+unsigned FaceTimer(TMainWindow& window) {
+  unsigned interval = 0;
+  return window.HasTimer(1, &interval) ? interval : 0;
+}
+
+TEST_F(MainWindowTest, TheRunningFaceShowsTheStartAndTheTimeSoFarEveryMinute) {
+  auto window = StartOnNewLog();
+  Clock.Set(2, 3, 1995, 9, 0, 30);
+  EXPECT_EQ(window->RunningNote(), "");
+  EXPECT_EQ(FaceTimer(*window), 0u);
+
+  SendCommand(*window, IDM_START_STOP);
+  EXPECT_EQ(window->RunningNote(), "since 09:00 AM - 0:00");
+  EXPECT_EQ(FaceTimer(*window), 30000u);  // at the next whole minute
+  const QImage started = FaceImage(*window);
+
+  Clock.Set(2, 3, 1995, 10, 23, 10);
+  window->HandleMessage(WM_TIMER, 1);
+  EXPECT_EQ(window->RunningNote(), "since 09:00 AM - 1:23");
+  EXPECT_EQ(FaceTimer(*window), 50000u);
+  EXPECT_NE(FaceImage(*window), started);
+  EXPECT_EQ(ButtonText(*window), "Stop Activity");
+
+  TDialogScript script;
+  script.Then([&](TDialogDriver& dialog) {
+    dialog.Type(kActivityEdit, "Design");
+    dialog.Click(IDOK);
+  });
+  SendCommand(*window, IDM_START_STOP);
+  EXPECT_EQ(LogOptions.Running, 0);
+  EXPECT_EQ(window->RunningNote(), "");
+  EXPECT_EQ(FaceTimer(*window), 0u);
+}
+
+TEST_F(MainWindowTest, AResumedActivitySaysSoThenShowsItsTime) {
+  ASSERT_NO_FATAL_FAILURE(StartAt9AndExit());
+  Clock.Set(2, 3, 1995, 17, 0, 20);
+  auto window = StartMainWindow();
+  EXPECT_EQ(window->RunningNote(), "Timing since 09:00 AM, resumed");
+  EXPECT_EQ(ButtonText(*window), "Stop Activity");
+  EXPECT_EQ(FaceTimer(*window), 40000u);
+
+  // The first minute's tick comes before the note has shown for a minute.
+  Clock.Set(2, 3, 1995, 17, 1, 0);
+  window->HandleMessage(WM_TIMER, 1);
+  EXPECT_EQ(window->RunningNote(), "Timing since 09:00 AM, resumed");
+  Clock.Set(2, 3, 1995, 17, 2, 0);
+  window->HandleMessage(WM_TIMER, 1);
+  EXPECT_EQ(window->RunningNote(), "since 09:00 AM - 8:02");
+}
+
+TEST_F(MainWindowTest, AnActivityParkedOnAnEarlierDayIsNotSaidToResume) {
+  ASSERT_NO_FATAL_FAILURE(StartAt9AndExit());
+  Clock.Set(3, 3, 1995, 8, 0, 0);
+  Boxes.Answer(IDNO);
+  auto window = StartMainWindow();
+  EXPECT_EQ(LogOptions.Running, 0);
+  EXPECT_EQ(window->RunningNote(), "");
+  EXPECT_EQ(FaceTimer(*window), 0u);
 }
 
 TEST_F(MainWindowTest, TheNewEntryMessageIsAnsweredWithZero) {

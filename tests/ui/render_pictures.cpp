@@ -2,6 +2,7 @@
 // platform, for the README and for reviews:
 //   QT_QPA_PLATFORM=offscreen render_pictures <folder>
 #include <QApplication>
+#include <QMenu>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +14,6 @@
 #include "log/log_store.h"
 #include "platform/core/clock.h"
 #include "platform/core/message_box.h"
-#include "platform/testing/dialog_driver.h"
 #include "platform/gui/owner_data_list_box.h"
 #include "platform/gui/window_picture.h"
 #include "platform/testing/dialog_driver.h"
@@ -21,6 +21,7 @@
 #include "tests/support/log_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/about_dialog.h"
+#include "ui/activity_tray.h"
 #include "ui/entry_dialog_run.h"
 #include "ui/export_dialog.h"
 #include "ui/gauge_window.h"
@@ -90,7 +91,22 @@ int main(int argc, char* argv[]) {
   main_window.SetCaption("Website");
   Save(main_window, "main_window_idle");
   main_window.StartActivity();
+  // An hour and 23 minutes later, as the face shows it after its minute's repaint.
+  clock.Set(2, 3, 2026, 10, 37, 0);
+  main_window.HandleMessage(WM_TIMER, 1);
   Save(main_window, "main_window_running");
+  if (TActivityTray* tray = main_window.GetTray()) {
+    tray->Icon().UpdateMenu();
+    QMenu& menu = tray->Icon().Menu();
+    menu.popup(QPoint(0, 0));
+    const std::string path = (Folder / "tray_menu.png").string();
+    if (menu.grab().save(QString::fromStdString(path))) {
+      std::printf("%s\n", path.c_str());
+    } else {
+      ++Failures;
+    }
+    menu.hide();
+  }
 
   SaveDialog(
       "new_log_dialog",
@@ -194,15 +210,14 @@ int main(int argc, char* argv[]) {
   // The report window over a week of entries with categories, by day and by
   // category.
   SetClock([] { return TLogTime::FromLocal(6, 3, 2026, 17, 30, 0).ToUnix(); });
-  for (const TLogItem& entry :
-       {MakeEntry(2, 3, 2026, 13, 0, 17, 15, "Website: home page #design"),
-        MakeEntry(3, 3, 2026, 8, 30, 12, 0, "Website: menus #design"),
-        MakeEntry(3, 3, 2026, 13, 0, 14, 30, "Admin: invoices"),
-        MakeEntry(4, 3, 2026, 9, 0, 16, 45, "Shop: checkout #backend"),
-        MakeEntry(5, 3, 2026, 9, 15, 11, 0, "Website: review with Ann"),
-        MakeEntry(5, 3, 2026, 14, 0, 15, 0, "Admin: mail"),
-        MakeEntry(6, 3, 2026, 8, 0, 10, 30, "Shop: payment tests #backend"),
-        MakeEntry(6, 3, 2026, 11, 0, 12, 0, "Reading")}) {
+  for (const TLogItem& entry : {MakeEntry(2, 3, 2026, 13, 0, 17, 15, "Website: home page #design"),
+                                MakeEntry(3, 3, 2026, 8, 30, 12, 0, "Website: menus #design"),
+                                MakeEntry(3, 3, 2026, 13, 0, 14, 30, "Admin: invoices"),
+                                MakeEntry(4, 3, 2026, 9, 0, 16, 45, "Shop: checkout #backend"),
+                                MakeEntry(5, 3, 2026, 9, 15, 11, 0, "Website: review with Ann"),
+                                MakeEntry(5, 3, 2026, 14, 0, 15, 0, "Admin: mail"),
+                                MakeEntry(6, 3, 2026, 8, 0, 10, 30, "Shop: payment tests #backend"),
+                                MakeEntry(6, 3, 2026, 11, 0, 12, 0, "Reading")}) {
     AppendLogEntry(entry);
   }
   main_window.HandleMessage(WM_COMMAND, MAKEWPARAM(IDM_REPORT, 0));
