@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core
-  xvfb xauth openbox x11-utils
+  xvfb xauth openbox trayer x11-utils xdotool
 )
 if [[ "${KESTRAVO_WITH_BENCH:-0}" == 1 ]]; then
   packages+=(libbenchmark-dev)

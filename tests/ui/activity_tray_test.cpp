@@ -141,9 +141,11 @@ TEST_F(ActivityTrayTest, ASettingTurnsTheIconOff) {
 // when the settings ask for the tray.
 TEST_F(ActivityTrayTest, TheCloseBoxClosesWhenThereIsNoTray) {
   ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
-  auto window = StartOnLogWithToday("CloseToTray=1\n");
+  // Closed by its own message, the window is deleted once that is done.
+  TMainWindow* window = StartOnLogWithToday("CloseToTray=1\n").release();
   window->HandleMessage(WM_CLOSE);
   EXPECT_FALSE(window->IsWindow());
+  DeleteClosedWindows();
 }
 
 }  // namespace

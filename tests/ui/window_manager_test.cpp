@@ -3,8 +3,12 @@
 // that the window manager minimises anyway.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QMenu>
+#include <QSystemTrayIcon>
 #include <QWidget>
 #include <cstdio>
 #include <functional>
@@ -14,6 +18,7 @@
 #include "res/resource_ids.h"
 #include "tests/ui/main_window_harness.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/activity_tray.h"
 #include "ui/gauge_window.h"
 
 namespace {
@@ -38,11 +43,11 @@ std::string Property(const QWidget& widget, const char* name) {
   return Output("xprop -id " + std::to_string(widget.winId()) + " " + name + " 2>&1");
 }
 
-// Waits, with events, until `done` or two seconds have passed.
-bool WaitFor(const std::function<bool()>& done) {
+// Waits, with events, until `done` or the time has passed.
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 2000) {
   QElapsedTimer elapsed;
   elapsed.start();
-  while (!done() && elapsed.elapsed() < 2000)
+  while (!done() && elapsed.elapsed() < milliseconds)
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   return done();
 }
@@ -68,6 +73,23 @@ TFrame FrameOf(const QWidget& widget) {
                 &frame.Decorations);
   return frame;
 }
+
+// Whether the window manager has minimised a window at some time.
+class TMinimisedWatch : public QObject {
+ public:
+  explicit TMinimisedWatch(QWidget& widget) : Widget(widget) { widget.installEventFilter(this); }
+  bool Seen = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && Widget.isMinimized())
+      Seen = true;
+    return false;
+  }
+
+ private:
+  QWidget& Widget;
+};
 
 class WindowManagerTest : public UiFixture {
  protected:
@@ -124,23 +146,63 @@ TEST_F(WindowManagerTest, EachKindOfWindowGetsTheFrameItAsksFor) {
 TEST_F(WindowManagerTest, ADialogMinimisedAnywayComesBackWithItsOwner) {
   auto main = StartMainWindow();
   QWidget* owner = main->GetHandle();
+  TMinimisedWatch ownerWatch(*owner);
   TDialogScript script;
-  bool dialogBack = false, ownerBack = false;
+  bool acted = false, dialogBack = false, ownerBack = false;
   std::string state;
   script.Then([&](TDialogDriver& dialog) {
     QWidget* widget = dialog.Dialog().GetHandle();
-    widget->showMinimized();
-    WaitFor([&] { return owner->isMinimized(); });
+    // As the window menu does it: the window manager alone acts.
+    Output("xdotool windowminimize " + std::to_string(widget->winId()));
+    // Openbox minimises the owner too, which shows that it has acted.
+    acted = WaitFor([&] { return ownerWatch.Seen; });
     dialogBack = WaitFor([&] { return !widget->isMinimized() && widget->isVisible(); });
     ownerBack = WaitFor([&] { return !owner->isMinimized(); });
-    WaitFor([&] { return Property(*widget, "WM_STATE").find("Normal") != std::string::npos; });
+    WaitFor([&] {
+      return (Property(*widget, "WM_STATE") + Property(*owner, "WM_STATE")).find("Iconic") ==
+             std::string::npos;
+    });
     state = Property(*widget, "WM_STATE") + Property(*owner, "WM_STATE");
     dialog.End(IDOK);
   });
   SendCommand(*main, IDM_ABOUT);
+  EXPECT_TRUE(acted);
   EXPECT_TRUE(dialogBack);
   EXPECT_TRUE(ownerBack);
   EXPECT_EQ(state.find("Iconic"), std::string::npos) << state;
+}
+
+QAction* TrayItem(TActivityTray& tray, unsigned id) {
+  for (QAction* action : tray.Icon().Menu().actions()) {
+    if (!action->isSeparator() && action->data().toUInt() == id)
+      return action;
+  }
+  return nullptr;
+}
+
+TEST_F(WindowManagerTest, TheTrayIconShowsAndTheCloseBoxClosesUnlessSetToTheTray) {
+  ASSERT_TRUE(WaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }));
+  // A window closed by its own message is deleted once that message is done.
+  TMainWindow* main = StartMainWindow().release();
+  ASSERT_NE(main->GetTray(), nullptr);
+  QSystemTrayIcon& icon = main->GetTray()->Icon().Handle();
+  EXPECT_TRUE(WaitFor([&] { return icon.geometry().width() > 0; }));
+  main->HandleMessage(WM_CLOSE);
+  EXPECT_FALSE(main->IsWindow());
+  DeleteClosedWindows();
+
+  WriteFileBytes(Dir.File("KESTRAVO.INI"), "[Activity Logger]\nCloseToTray=1\n");
+  main = StartMainWindow().release();
+  TActivityTray& tray = *main->GetTray();
+  main->HandleMessage(WM_CLOSE);
+  ASSERT_TRUE(main->IsWindow());
+  EXPECT_FALSE(main->IsWindowVisible());
+  tray.Icon().UpdateMenu();
+  TrayItem(tray, IDM_SHOW_MAIN_WINDOW)->trigger();
+  EXPECT_TRUE(main->IsWindowVisible());
+  TrayItem(tray, IDM_EXIT)->trigger();
+  EXPECT_FALSE(main->IsWindow());
+  DeleteClosedWindows();
 }
 
 }  // namespace
