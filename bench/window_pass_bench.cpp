@@ -81,7 +81,10 @@ void BM_WindowSort(benchmark::State& state) {
                SendCommand(MainWindow(), IDM_SORT);
                return LogOptions.EntryCount == count;
              },
-             [&] { return Tool({"sort", copy}); }, fresh});
+             [&] {
+               return Tool({"sort", copy});
+             },
+             fresh});
 }
 BENCHMARK(BM_WindowSort)->Apply(PairedAtLogSizes);
 
@@ -100,7 +103,9 @@ void BM_WindowExport(benchmark::State& state) {
                SendCommand(MainWindow(), IDM_FILE_EXPORT);
                return dialogs.LeftOpen() == 0 && files.Shown().size() == 1;
              },
-             [&] { return Tool({"export", log.Path, out}); },
+             [&] {
+               return Tool({"export", log.Path, out});
+             },
              {}});
 }
 BENCHMARK(BM_WindowExport)->Apply(PairedAtLogSizes);

@@ -1,11 +1,12 @@
-// Byte layout of a log file. All integers are little-endian; a string is a
+// Byte layout of a log file (docs/log-format.md gives it in full, with a
+// worked example). All integers are little-endian; a string is a
 // length byte and that many bytes (255 marks a missing string).
 //
 //   0  ':' and the stream version 256      5  "KESTRAVO2" and a NUL
 //  15  entry count                        19  project name, then owner
 //      field and record delimiter bytes, four export switches (4 bytes each)
 //      list options ShowHeaders, ShowDuration, DeleteConfirm (4 bytes each)
-//      running flag (4), end of the entry area at the last close (4)
+//      running flag (4), end of the entry area (4; 0 in a log never changed)
 //      entry records, then the parked running activity
 //
 // Entry record: tag 2, '[', class name length 8, "TLogItem", class version

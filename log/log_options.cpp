@@ -2,22 +2,25 @@
 
 TLogOptions LogOptions;
 
+// The values themselves are the member initializers of TLogOptions.
 void TLogOptions::SetNewLogDefaults() {
-  FieldDelimiter = ',';
-  RecordDelimiter = '\n';
-  RemoveReturns = 0;
-  FieldHeaders = 1;
-  IncludeDuration = 1;
-  IncludeTotalDuration = 1;
-  ShowDuration = 1;
-  ShowHeaders = 1;
-  DeleteConfirm = 1;
+  const TLogOptions defaults;
+  FieldDelimiter = defaults.FieldDelimiter;
+  RecordDelimiter = defaults.RecordDelimiter;
+  RemoveReturns = defaults.RemoveReturns;
+  FieldHeaders = defaults.FieldHeaders;
+  IncludeDuration = defaults.IncludeDuration;
+  IncludeTotalDuration = defaults.IncludeTotalDuration;
+  ShowDuration = defaults.ShowDuration;
+  ShowHeaders = defaults.ShowHeaders;
+  DeleteConfirm = defaults.DeleteConfirm;
 }
 
 void TLogOptions::SetStartValues() {
+  const TLogOptions defaults;
   SetNewLogDefaults();
-  RunningEntryPos = 0;
-  Running = 0;
-  HaveFile = 0;
-  ListWindowOpen = 0;
+  RunningEntryPos = defaults.RunningEntryPos;
+  Running = defaults.Running;
+  HaveFile = defaults.HaveFile;
+  ListWindowOpen = defaults.ListWindowOpen;
 }

@@ -65,9 +65,9 @@ std::string DamagedCopyName(const std::string& path, int day, int month, int yea
 
 TRepairResult RepairLogFile(const TStepCallback& step, bool parked_readable) {
   TRepairResult result;
-  std::vector<std::unique_ptr<TLogItem>> entries;
+  TLogEntries entries;
   const TSalvageResult read = VisitReadableEntries(
-      step, [&](const TEntryView& entry, std::uint32_t) { entries.push_back(ItemOf(entry)); });
+      step, [&](const TEntryView& entry, std::uint32_t) { entries.Append(entry); });
   result.Damage = read.Damage;
   result.Status = read.Status;
   if (!read.Status.Ok() || (!read.Damage.Any() && parked_readable))

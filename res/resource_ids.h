@@ -72,6 +72,7 @@
 #define IDC_START_STOP_BUTTON 25999
 #define IDC_ENTRY_LIST 9091
 #define IDC_REPORT_TABLE 9092
+#define IDC_LIST_FILTER 9093
 
 // Help buttons: 9 in every dialog but the new-log dialog.
 #define IDC_HELP_BUTTON 9

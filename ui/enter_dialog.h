@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/gui/dialog.h"
+#include "res/help_topics.h"
 
 class TEdit;
 
@@ -18,7 +19,7 @@ struct TEntryTransfer {
 
 class TEnterDialog : public TDialog {
  public:
-  // resourceId: 1501 (new entry, help 1004) or 1506 (edit, help 1006).
+  // resourceId: 1501 (new entry) or 1506 (edit), each with its help topic.
   TEnterDialog(TWindow* parent, int resourceId, unsigned long helpContext);
   ~TEnterDialog() override;
 

@@ -4,15 +4,9 @@
 #include <string>
 
 #include "log/fixed_field.h"
+#include "res/help_topics.h"
 #include "res/resource_ids.h"
 #include "ui/enter_dialog.h"
-
-namespace {
-
-constexpr unsigned long kNewHelpContext = 1004;
-constexpr unsigned long kEditHelpContext = 1006;
-
-}  // namespace
 
 bool RunEntryDialog(TLogItem& item, TWindow* parent, unsigned number, TEntryForm form) {
   auto transfer = std::make_unique<TEntryTransfer>();
@@ -27,7 +21,7 @@ bool RunEntryDialog(TLogItem& item, TWindow* parent, unsigned number, TEntryForm
 
   const bool isNew = form == TEntryForm::New;
   TEnterDialog dialog(parent, isNew ? IDD_ENTER_NEW : IDD_EDIT_ACTIVITY,
-                      isNew ? kNewHelpContext : kEditHelpContext);
+                      isNew ? kHelpEnterNewActivity : kHelpEditActivity);
   dialog.SetTransferBuffer(transfer.get());
   if (dialog.Execute() != IDOK)
     return false;

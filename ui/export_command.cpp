@@ -3,13 +3,13 @@
 #include "log/log_export.h"
 #include "log/log_options.h"
 #include "log/log_store.h"
-#include "platform/gui/open_save_dialog.h"
 #include "platform/core/path_split.h"
+#include "platform/gui/open_save_dialog.h"
 #include "platform/resources/resource.h"
 #include "res/resource_ids.h"
 #include "ui/export_dialog.h"
-#include "ui/gauge_window.h"
 #include "ui/main_window.h"
+#include "ui/pass_progress.h"
 #include "ui/store_error_box.h"
 
 namespace {
@@ -54,14 +54,10 @@ void TMainWindow::CmExport() {
 
   TStoreResult result;
   {
-    TGaugeWindow gauge(this, "Exporting Activity Log", static_cast<int>(LogOptions.EntryCount));
-    gauge.Create();
-    gauge.ShowWindow(SW_SHOW);
-    gauge.SetCursor(nullptr, IDC_WAIT);
+    TPassProgress progress(this, "Exporting Activity Log", LogOptions.EntryCount);
     SetCursor(nullptr, IDC_WAIT);
     // The file appears only once every entry was read and written.
-    result = ExportLogFile(path,
-                           [&gauge](std::uint32_t k) { gauge.SetGaugeValue(static_cast<int>(k)); });
+    result = ExportLogFile(path, progress.Step());
     SetCursor(nullptr, IDC_ARROW);
   }
   ReportStoreResult(this, result);

@@ -1,15 +1,15 @@
 #include "ui/export_dialog.h"
 
 #include "log/log_options.h"
+#include "platform/core/picture_validator.h"
 #include "platform/gui/check_box.h"
 #include "platform/gui/edit.h"
-#include "platform/core/picture_validator.h"
+#include "res/help_topics.h"
 #include "res/resource_ids.h"
 #include "ui/help_commands.h"
 
 namespace {
 
-constexpr unsigned long kHelpContext = 1002;
 constexpr int kOtherCharLength = sizeof(TDelimiterTransfer::OtherChar);
 
 // What a character box shows while its group has a named choice.
@@ -123,7 +123,7 @@ void TExportDialog::EnableOtherBoxes() {
 }
 
 void TExportDialog::CmHelp() {
-  ShowHelpTopic(this, kHelpContext);
+  ShowHelpTopic(this, kHelpExportLog);
 }
 
 bool RunExportDialog(TWindow* parent, TLogOptions& options) {

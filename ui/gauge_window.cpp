@@ -1,5 +1,7 @@
 #include "ui/gauge_window.h"
 
+#include <algorithm>
+
 #include "platform/gui/dc.h"
 #include "platform/gui/gauge.h"
 #include "platform/gui/system_metrics.h"
@@ -39,31 +41,54 @@ const TResponseTable& TGaugeWindow::GetResponseTable() const {
 void TGaugeWindow::SetupWindow() {
   TFrameWindow::SetupWindow();
   Gauge->SetRange(0, Maximum);
-  SetGaugeValue(0);
-}
-
-bool TGaugeWindow::PaintDue(int value) {
-  int low, high;
-  Gauge->GetRange(low, high);
-  if (value <= low || value >= high ||
-      Gauge->FilledWidth(value) != Gauge->FilledWidth(Gauge->GetValue())) {
-    return true;
-  }
-  // The clock is read now and then only: it costs more than the step.
-  if (++StepsSinceClock < 64)
-    return false;
-  StepsSinceClock = 0;
-  return std::chrono::steady_clock::now() - LastPaint >= std::chrono::milliseconds(33);
+  Gauge->GetRange(Low, High);
+  Show(0);
 }
 
 void TGaugeWindow::SetGaugeValue(int value) {
-  const bool paint = PaintDue(value);
-  Gauge->SetValue(value);
-  if (!paint)
+  value = std::clamp(value, Low, High);
+  if (value == Gauge->GetValue())
     return;
+  // Most steps of a long pass fall between two widths of the bar: they cost
+  // two comparisons, and a look at the clock now and then.
+  if (value > NextDown && value < NextUp) {
+    if (++StepsSinceClock < 64)
+      return;
+    StepsSinceClock = 0;
+    if (std::chrono::steady_clock::now() - LastPaint < std::chrono::milliseconds(33))
+      return;
+  }
+  Show(value);
+}
+
+void TGaugeWindow::Show(int value) {
+  Gauge->SetValue(value);
   // No message loop runs during a pass: the gauge paints itself now.
   Gauge->SendMessage(WM_PAINT);
   LastPaint = std::chrono::steady_clock::now();
+  StepsSinceClock = 0;
+  // The values nearest to this one at which the bar looks different; the ends
+  // of the range always do.
+  const int width = Gauge->FilledWidth(value);
+  int low = value, high = High;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (Gauge->FilledWidth(middle) > width)
+      high = middle;
+    else
+      low = middle + 1;
+  }
+  NextUp = std::min(low, High);
+  low = Low;
+  high = value;
+  while (low < high) {
+    const int middle = high - (high - low) / 2;
+    if (Gauge->FilledWidth(middle) < width)
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  NextDown = std::max(low, Low);
 }
 
 // A raised bevel, two pixels wide, around the client area; the colours are

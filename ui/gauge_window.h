@@ -24,7 +24,8 @@ class TGaugeWindow : public TFrameWindow {
   // Shows `value` (clamped into 0 to the maximum) at once, without a message
   // loop; an unchanged value repaints nothing. A step that leaves the bar as
   // it was is painted only when a thirtieth of a second has passed since the
-  // last paint: painting a million labels would cost more than the pass.
+  // last paint: painting a million labels would cost more than the pass. The
+  // gauge holds the value last painted.
   void SetGaugeValue(int value);
   const TGauge& GetGauge() const { return *Gauge; }
 
@@ -37,9 +38,12 @@ class TGaugeWindow : public TFrameWindow {
   HBRUSH EvCtlColor(HDC dc, HWND child, unsigned ctlType);
   void EvSysColorChange();
 
-  bool PaintDue(int value);
+  void Show(int value);
 
   TGauge* Gauge;  // a child window, deleted with this one
+  int Low = 0, High = 1;
+  // Between these (exclusive) the bar looks as last painted.
+  int NextDown = 0, NextUp = 0;
   std::chrono::steady_clock::time_point LastPaint;
   unsigned StepsSinceClock = 0;
   std::unique_ptr<TBrush> BackgroundBrush;

@@ -2,14 +2,17 @@
 
 #include "app/program_globals.h"
 #include "platform/gui/win_help.h"
+#include "res/help_topics.h"
 #include "res/resource_ids.h"
 
 namespace {
 
 constexpr THelpCommand kHelpCommands[] = {
-    {IDM_HELP_CONTENTS, HELP_INDEX, 0},     {IDM_HELP_HOW_TOS, HELP_CONTEXT, 1013},
-    {IDM_HELP_WINDOWS, HELP_CONTEXT, 1011}, {IDM_HELP_DIALOG_BOXES, HELP_CONTEXT, 1012},
-    {IDM_HELP_MENUS, HELP_CONTEXT, 1014},
+    {IDM_HELP_CONTENTS, HELP_INDEX, 0},
+    {IDM_HELP_HOW_TOS, HELP_CONTEXT, kHelpHowTos},
+    {IDM_HELP_WINDOWS, HELP_CONTEXT, kHelpWindows},
+    {IDM_HELP_DIALOG_BOXES, HELP_CONTEXT, kHelpDialogBoxes},
+    {IDM_HELP_MENUS, HELP_CONTEXT, kHelpMenus},
 };
 
 }  // namespace

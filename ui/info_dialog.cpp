@@ -1,12 +1,11 @@
 #include "ui/info_dialog.h"
 
 #include "platform/gui/static.h"
+#include "res/help_topics.h"
 #include "res/resource_ids.h"
 #include "ui/help_commands.h"
 
 namespace {
-
-constexpr unsigned long kHelpContext = 1005;
 
 // The value controls in the order of the summary's fields, with their widths.
 struct TSummaryControl {
@@ -40,5 +39,5 @@ const TResponseTable& TInfoDialog::GetResponseTable() const {
 }
 
 void TInfoDialog::CmHelp() {
-  ShowHelpTopic(this, kHelpContext);
+  ShowHelpTopic(this, kHelpLogInformation);
 }

@@ -1,5 +1,6 @@
 #include "ui/list_window.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -10,21 +11,30 @@
 #include "log/log_salvage.h"
 #include "log/log_store.h"
 #include "platform/gui/dc.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/owner_data_list_box.h"
 #include "res/resource_ids.h"
 #include "ui/about_dialog.h"
 #include "ui/help_commands.h"
 #include "ui/list_window_header.h"
-#include "ui/list_window_progress.h"
+#include "ui/pass_progress.h"
 #include "ui/store_error_box.h"
+
+namespace {
+
+// What the filter box holds: a category and tags.
+constexpr int kFilterLength = 255;
+
+}  // namespace
 
 TListWindow::TListWindow(TWindow* parent) : TFrameWindow(parent, {}) {
   List = new TOwnerDataListBox(this, IDC_ENTRY_LIST, 0, 0, 200, 200);
   List->Attr.Style =
       (List->Attr.Style & ~WS_BORDER) | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
-  List->SetLineSource([this](int index) {
-    return Entries[static_cast<std::size_t>(index)].ListLine(LogOptions.ShowDuration == 1);
-  });
+  List->SetLineSource(
+      [this](int index) { return Entries[EntryAt(index)].ListLine(LogOptions.ShowDuration == 1); });
+  FilterBox = new TEdit(this, IDC_LIST_FILTER, "", 0, 200, 200, kFilterHeight, kFilterLength);
+  FilterBox->SetCueBanner("Filter: category #tag");
 
   Attr.X = ReadSetting(settings::ListWindowXPos);
   Attr.Y = ReadSetting(settings::ListWindowYPos);
@@ -58,6 +68,7 @@ const TResponseTable& TListWindow::GetResponseTable() const {
           EV_COMMAND(IDM_EDIT_SELECTED, &TListWindow::CmEdit),
           EV_COMMAND_ENABLE(IDM_EDIT_SELECTED, &TListWindow::CeSelection),
           EV_CHILD_NOTIFY(IDC_ENTRY_LIST, LBN_DBLCLK, &TListWindow::CmEdit),
+          EV_CHILD_NOTIFY(IDC_LIST_FILTER, EN_CHANGE, &TListWindow::EvFilterChange),
           EV_COMMAND(IDM_ADD_NEW, &TListWindow::CmAdd),
           EV_COMMAND_ENABLE(IDM_ADD_NEW, &TListWindow::CeAdd),
           EV_COMMAND(IDM_DELETE_SELECTION, &TListWindow::CmDelete),
@@ -86,13 +97,15 @@ void TListWindow::SetupWindow() {
 }
 
 void TListWindow::LoadEntries() {
+  // The lines are read from the entries: none is shown while they are read.
+  List->ResetLines(0);
   Entries = TSortedLogItems();
   ReadOnly = false;
   // Another program may have added entries since the log was opened.
   TSalvageResult read;
   read.Status = RefreshLogHeader();
   if (read.Status.Ok()) {
-    TListPassProgress progress(this, "Loading Activities", LogOptions.EntryCount);
+    TPassProgress progress(this, "Loading Activities", LogOptions.EntryCount);
     read = ReadReadableEntries(Entries, progress.Step(), &EndPos);
   }
   const TStoreResult result = read.AsFailure(LogOptions.FileName);
@@ -109,19 +122,19 @@ void TListWindow::LoadEntries() {
     } else if (MessageBox(this,
                           shown + "\n\nRepair the log? It then holds these entries only; the "
                                   "damaged file is kept beside it.",
-                          "File Error", MB_YESNO | MB_ICONSTOP) == IDYES) {
+                          "File Error", MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2) == IDYES) {
       Repair();
     }
   } else if (!ReadLogVersion(EndPos, Version).Ok()) {
     ReadOnly = true;
   }
-  List->ResetLines(static_cast<int>(Entries.Count()));
+  ShowEntries();
 }
 
 void TListWindow::Repair() {
   TRepairResult repair;
   {
-    TListPassProgress progress(this, "Repairing Log", LogOptions.EntryCount);
+    TPassProgress progress(this, "Repairing Log", LogOptions.EntryCount);
     repair = RepairLogFile(progress.Step());
   }
   if (!ReportStoreResult(this, repair.Status))
@@ -140,7 +153,7 @@ void TListWindow::Repair() {
 TStoreResult TListWindow::WriteEntries() {
   TStoreResult result;
   {
-    TListPassProgress progress(this, "Writing Activities", LogOptions.EntryCount);
+    TPassProgress progress(this, "Writing Activities", LogOptions.EntryCount);
     result = RewriteLogEntries(Entries.All(), progress.Step(), &Version);
   }
   if (!result.Ok())
@@ -165,7 +178,9 @@ void TListWindow::Paint(TDC& dc, bool erase, TRect& rect) {
 
 void TListWindow::PlaceList(int clientWidth, int clientHeight) {
   const int top = LogOptions.ShowHeaders == 1 ? kHeaderHeight : 0;
-  List->MoveWindow(0, top, clientWidth, clientHeight - top, true);
+  const int filter_top = std::max(top, clientHeight - kFilterHeight);
+  List->MoveWindow(0, top, clientWidth, filter_top - top, true);
+  FilterBox->MoveWindow(0, filter_top, clientWidth, clientHeight - filter_top, true);
 }
 
 void TListWindow::EvSize(unsigned, const TSize& size) {

@@ -118,7 +118,7 @@ bool TMainWindow::CloseLog() {
   LogOptions.Running = 0;
   LogOptions.HaveFile = 0;
   ReleaseLogPresence();
-  SetButtonText("Start Activity");
-  SetCaption("Activity Log");
+  SetButtonText(kStartText);
+  SetCaption(kNoLogCaption);
   return true;
 }

@@ -28,9 +28,6 @@ namespace {
 
 constexpr int kButtonWidth = 200;
 constexpr int kButtonHeight = 50;
-constexpr const char* kNoLogCaption = "Activity Log";
-constexpr const char* kStartText = "Start Activity";
-constexpr const char* kStopText = "Stop Activity";
 constexpr unsigned kFaceTimer = 1;
 // The running face's note: where the stopwatch ends, and the face's grey.
 constexpr int kNoteLeft = 50;

@@ -19,6 +19,11 @@ class TCommandEnabler;
 
 class TMainWindow : public TFrameWindow {
  public:
+  // The caption without a log, and the big button's two texts.
+  static constexpr const char* kNoLogCaption = "Activity Log";
+  static constexpr const char* kStartText = "Start Activity";
+  static constexpr const char* kStopText = "Stop Activity";
+
   TMainWindow();
   ~TMainWindow() override;
 

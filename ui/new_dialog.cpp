@@ -1,13 +1,13 @@
 #include "ui/new_dialog.h"
 
 #include "platform/gui/edit.h"
+#include "res/help_topics.h"
 #include "res/resource_ids.h"
 #include "ui/help_commands.h"
 
 namespace {
 
 constexpr int kNameLength = sizeof(NewLogTransfer::ProjectName);  // 49 characters and the zero
-constexpr unsigned long kHelpContext = 1001;
 
 }  // namespace
 
@@ -24,5 +24,5 @@ const TResponseTable& TNewDialog::GetResponseTable() const {
 }
 
 void TNewDialog::CmHelp() {
-  ShowHelpTopic(this, kHelpContext);
+  ShowHelpTopic(this, kHelpNewLog);
 }

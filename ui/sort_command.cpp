@@ -2,23 +2,17 @@
 // start-time order and written back in place.
 #include "log/log_options.h"
 #include "log/log_sort.h"
-#include "ui/gauge_window.h"
 #include "ui/main_window.h"
+#include "ui/pass_progress.h"
 #include "ui/store_error_box.h"
 
 void TMainWindow::SortLog() {
   SetCursor(nullptr, IDC_WAIT);
   TStoreResult result;
   {
-    TGaugeWindow gauge(this, "Sorting Log", static_cast<int>(LogOptions.EntryCount));
-    gauge.Create();
-    gauge.ShowWindow(SW_SHOW);
-    gauge.SetCursor(nullptr, IDC_WAIT);
+    TPassProgress progress(this, "Sorting Log", LogOptions.EntryCount);
     // Up while reading, back down to 0 while writing.
-    const auto step = [&gauge](std::uint32_t value) {
-      gauge.SetGaugeValue(static_cast<int>(value));
-    };
-    result = SortLogEntries(step, step);
+    result = SortLogEntries(progress.Step(), progress.Step());
     SetCursor(nullptr, IDC_ARROW);
   }
   // A damaged log is left as it was.

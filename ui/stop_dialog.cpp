@@ -6,13 +6,14 @@
 #include "platform/core/message_box.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/static.h"
+#include "res/help_topics.h"
 #include "res/resource_ids.h"
+#include "ui/activity_completions.h"
 #include "ui/help_commands.h"
 
 namespace {
 
 constexpr int kFieldLength = 25;
-constexpr unsigned long kHelpContext = 1003;
 
 }  // namespace
 
@@ -26,6 +27,7 @@ TStopDialog::TStopDialog(TWindow* parent) : TDialog(parent, IDD_ACTIVITY_STOPPED
     field->EnableTransfer();
   // No longer text than a log record can hold.
   Activity = new TEdit(this, IDC_STOPPED_ACTIVITY, sizeof(StopTransfer::Activity));
+  OfferActivityCompletions(*Activity);
 }
 
 TStopDialog::~TStopDialog() = default;
@@ -33,7 +35,7 @@ TStopDialog::~TStopDialog() = default;
 const TResponseTable& TStopDialog::GetResponseTable() const {
   static const TResponseTable table(&TDialog::GetResponseTable(),
                                     {
-                                        EV_COMMAND(kContinue, &TStopDialog::CmContinue),
+                                        EV_COMMAND(IDC_CONTINUE, &TStopDialog::CmContinue),
                                         EV_COMMAND(IDC_HELP_BUTTON, &TStopDialog::CmHelp),
                                         EV_COMMAND(IDCANCEL, &TStopDialog::CmCancel),
                                     });
@@ -41,7 +43,7 @@ const TResponseTable& TStopDialog::GetResponseTable() const {
 }
 
 void TStopDialog::CmContinue() {
-  Destroy(kContinue);
+  Destroy(IDC_CONTINUE);
 }
 
 // One key must not throw away a timed activity; No, the default, keeps the
@@ -59,7 +61,7 @@ void TStopDialog::CmCancel() {
 }
 
 void TStopDialog::CmHelp() {
-  ShowHelpTopic(this, kHelpContext);
+  ShowHelpTopic(this, kHelpActivityStopped);
 }
 
 int RunStopDialog(TLogItem& item, TWindow* parent, TLogTime stop_time, std::uint32_t number) {
@@ -81,7 +83,7 @@ int RunStopDialog(TLogItem& item, TWindow* parent, TLogTime stop_time, std::uint
     case IDOK:
       item.Activity = transfer->Activity;
       return kStopOk;
-    case TStopDialog::kContinue:
+    case IDC_CONTINUE:
       return kStopContinue;
     default:  // Cancel, or a dialog that could not run
       return kStopCancel;

@@ -22,8 +22,6 @@ struct StopTransfer {
 
 class TStopDialog : public TDialog {
  public:
-  static constexpr int kContinue = 121;  // CM_CONTINUE
-
   explicit TStopDialog(TWindow* parent);
   ~TStopDialog() override;
 

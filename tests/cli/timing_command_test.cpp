@@ -25,10 +25,9 @@ std::vector<std::pair<std::size_t, std::size_t>> ChangedRanges(const std::string
 }
 
 // The log Abc / Jo of the fixture with one entry: FirstEntryPos 64, the entry
-// 29 + 5 bytes, so the entry area ends at 98; the running flag at 56 and the
-// end of the entry area at 60.
+// 29 + 5 bytes, so the entry area ends at 98; the running flag at 56, with
+// the end of the entry area after it.
 constexpr std::size_t kFlagPos = 56;
-constexpr std::size_t kEndPos = 60;
 constexpr std::size_t kEntriesEnd = 98;
 
 class TimingCommandTest : public CliTest {

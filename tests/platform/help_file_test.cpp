@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/module_file.h"
+#include "res/help_topics.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ std::set<std::string> Matches(const std::string& text, const std::regex& pattern
 }
 
 struct TTopic {
-  const char* Context;
-  const char* Heading;
+  std::string Context;
+  std::string Heading;
 };
 
 class HelpTopicTest : public ::testing::TestWithParam<TTopic> {};
@@ -39,27 +40,28 @@ class HelpTopicTest : public ::testing::TestWithParam<TTopic> {};
 TEST_P(HelpTopicTest, StandsUnderItsAnchor) {
   const std::string text = HelpFileText();
   ASSERT_FALSE(text.empty()) << "KESTRAVO.HLP is not beside the program";
-  const std::string anchor = "<h1><a name=\"" + std::string(GetParam().Context) + "\"></a>";
+  const std::string anchor = "<h1><a name=\"" + GetParam().Context + "\"></a>";
   std::size_t at = text.find(anchor);
   ASSERT_NE(at, std::string::npos);
-  EXPECT_EQ(
-      text.compare(at + anchor.size(), std::string(GetParam().Heading).size(), GetParam().Heading),
-      0)
+  EXPECT_EQ(text.compare(at + anchor.size(), GetParam().Heading.size(), GetParam().Heading), 0)
       << text.substr(at, 80);
 }
 
-INSTANTIATE_TEST_SUITE_P(Topics, HelpTopicTest,
-                         ::testing::Values(TTopic{"contents", "Activity Log Help"},
-                                           TTopic{"1001", "New Activity Log dialog box"},
-                                           TTopic{"1002", "Export Log dialog box"},
-                                           TTopic{"1003", "Activity Stopped dialog box"},
-                                           TTopic{"1004", "Enter New Activity dialog box"},
-                                           TTopic{"1005", "Activity Log Information dialog box"},
-                                           TTopic{"1006", "Edit Activity dialog box"},
-                                           TTopic{"1011", "Windows"},
-                                           TTopic{"1012", "Dialog Boxes"},
-                                           TTopic{"1013", "How To's"}, TTopic{"1014", "Menus"}),
-                         [](const auto& info) { return std::string(info.param.Context); });
+INSTANTIATE_TEST_SUITE_P(
+    Topics, HelpTopicTest,
+    ::testing::Values(
+        TTopic{"contents", "Activity Log Help"},
+        TTopic{std::to_string(kHelpNewLog), "New Activity Log dialog box"},
+        TTopic{std::to_string(kHelpExportLog), "Export Log dialog box"},
+        TTopic{std::to_string(kHelpActivityStopped), "Activity Stopped dialog box"},
+        TTopic{std::to_string(kHelpEnterNewActivity), "Enter New Activity dialog box"},
+        TTopic{std::to_string(kHelpLogInformation), "Activity Log Information dialog box"},
+        TTopic{std::to_string(kHelpEditActivity), "Edit Activity dialog box"},
+        TTopic{std::to_string(kHelpWindows), "Windows"},
+        TTopic{std::to_string(kHelpDialogBoxes), "Dialog Boxes"},
+        TTopic{std::to_string(kHelpHowTos), "How To's"},
+        TTopic{std::to_string(kHelpMenus), "Menus"}),
+    [](const auto& info) { return info.param.Context; });
 
 TEST(HelpFile, EveryLinkLeadsToAnAnchor) {
   const std::string text = HelpFileText();

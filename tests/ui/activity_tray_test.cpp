@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kActivityEdit = 125;
-
 class ActivityTrayTest : public UiFixture {
  protected:
   // A log with half an hour stored for today (8:00 to 8:30 on 2 March 1995),
@@ -60,7 +58,7 @@ TEST_F(ActivityTrayTest, TheTipTellsTheProjectTheTimeSoFarAndTodaysTotal) {
   // The stored entry counts once, read afresh from the log.
   TDialogScript script;
   script.Then([&](TDialogDriver& dialog) {
-    dialog.Type(kActivityEdit, "Design");
+    dialog.Type(IDC_STOPPED_ACTIVITY, "Design");
     dialog.Click(IDOK);
   });
   SendCommand(*window, IDM_START_STOP);

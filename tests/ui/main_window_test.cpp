@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kActivityEdit = 125;
-constexpr int kContinue = 121;
-
 class MainWindowTest : public UiFixture {
  protected:
   // A log on disk, named as the last log in the settings, and a main window
@@ -131,10 +128,10 @@ TEST_F(MainWindowTest, StartAndStopStoresOneEntryWithTheTypedText) {
   script.Then([&](TDialogDriver& dialog) {
     for (int id : {119, 123, 130, 131, 124})
       shown.push_back(dialog.GetText(id));
-    EXPECT_EQ(dialog.FocusedId(), kActivityEdit);
-    dialog.Type(kActivityEdit, "Wrote tests");
+    EXPECT_EQ(dialog.FocusedId(), IDC_STOPPED_ACTIVITY);
+    dialog.Type(IDC_STOPPED_ACTIVITY, "Wrote tests");
     dialog.PressKey(VK_RETURN, /*control=*/true);
-    dialog.Type(kActivityEdit, "and more");
+    dialog.Type(IDC_STOPPED_ACTIVITY, "and more");
     dialog.PressKey(VK_RETURN);  // Enter presses OK
   });
   QTest::keyClick(window->GetClientHandle(), Qt::Key_Return);  // the accelerator stops
@@ -166,11 +163,11 @@ TEST_F(MainWindowTest, CancelDropsTheActivityAndContinueKeepsTiming) {
   std::vector<std::string> second;
   script
       .Then([](TDialogDriver& dialog) {
-        dialog.Type(kActivityEdit, "lost");
-        dialog.Click(kContinue);
+        dialog.Type(IDC_STOPPED_ACTIVITY, "lost");
+        dialog.Click(IDC_CONTINUE);
       })
       .Then([&](TDialogDriver& dialog) {
-        for (int id : {119, 130, 131, kActivityEdit})
+        for (int id : {119, 130, 131, IDC_STOPPED_ACTIVITY})
           second.push_back(dialog.GetText(id));
         dialog.Click(IDOK);
       });
@@ -282,7 +279,7 @@ TEST_F(MainWindowTest, AStopTheLogDoesNotTakeGoesOnBeingTimed) {
   std::filesystem::create_directory(path);  // every write fails now
   TDialogScript script;
   script.Then([](TDialogDriver& dialog) {
-    dialog.Type(kActivityEdit, "kept");
+    dialog.Type(IDC_STOPPED_ACTIVITY, "kept");
     dialog.Click(IDOK);
   });
   SendCommand(*window, IDM_START_STOP);
@@ -353,7 +350,7 @@ TEST_F(MainWindowTest, TheRunningFaceShowsTheStartAndTheTimeSoFarEveryMinute) {
 
   TDialogScript script;
   script.Then([&](TDialogDriver& dialog) {
-    dialog.Type(kActivityEdit, "Design");
+    dialog.Type(IDC_STOPPED_ACTIVITY, "Design");
     dialog.Click(IDOK);
   });
   SendCommand(*window, IDM_START_STOP);

@@ -11,14 +11,13 @@
 #include "platform/gui/win_help.h"
 
 #include "platform/testing/dialog_driver.h"
+#include "res/resource_ids.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/ui/main_window_harness.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/stop_dialog.h"
 
 namespace {
-
-constexpr int kActivityEdit = 125;
 
 class StopDialogTest : public UiFixture {
  protected:
@@ -31,10 +30,10 @@ TEST_F(StopDialogTest, HelpLeavesTheDialogOpenWithItsText) {
   bool still_open = false;
   std::string text;
   script.Then([&](TDialogDriver& dialog) {
-    dialog.Type(kActivityEdit, "half done");
+    dialog.Type(IDC_STOPPED_ACTIVITY, "half done");
     dialog.Click(9);
     still_open = dialog.IsRunning();
-    text = dialog.GetText(kActivityEdit);
+    text = dialog.GetText(IDC_STOPPED_ACTIVITY);
     dialog.Click(IDCANCEL);
   });
   EXPECT_EQ(RunStopDialog(item, owner.get(), TLogTime::FromLocal(2, 3, 1995, 10, 2, 30), 7),
@@ -51,7 +50,7 @@ TEST_F(StopDialogTest, TheActivityHoldsWhatARecordCanStore) {
   auto owner = StartMainWindow();
   TDialogScript script;
   script.Then([](TDialogDriver& dialog) {
-    dialog.Type(kActivityEdit, std::string(300, 'x'));
+    dialog.Type(IDC_STOPPED_ACTIVITY, std::string(300, 'x'));
     dialog.Click(IDOK);
   });
   EXPECT_EQ(RunStopDialog(item, owner.get(), TLogTime::FromLocal(2, 3, 1995, 10, 0, 0), 1),
@@ -95,7 +94,7 @@ TEST_F(StopDialogTest, DiscardingATimedActivityAsksFirst) {
     std::string text_after_no;
     TDialogScript script;
     script.Then([&](TDialogDriver& dialog) {
-      dialog.Type(kActivityEdit, "notes");
+      dialog.Type(IDC_STOPPED_ACTIVITY, "notes");
       switch (c.Way) {
         case TWay::CancelButton:
           dialog.Click(IDCANCEL);
@@ -109,8 +108,8 @@ TEST_F(StopDialogTest, DiscardingATimedActivityAsksFirst) {
       }
       if (c.Answer == IDNO) {
         open_after_no = dialog.IsRunning();
-        text_after_no = dialog.GetText(kActivityEdit);
-        dialog.Click(TStopDialog::kContinue);
+        text_after_no = dialog.GetText(IDC_STOPPED_ACTIVITY);
+        dialog.Click(IDC_CONTINUE);
       }
     });
     const int result = RunStopDialog(
@@ -159,7 +158,7 @@ TEST_F(StopDialogTest, HelpScrollsWhileTheDialogIsOpen) {
     QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
     after = bar->value();
     dialog_open = dialog.IsRunning();
-    dialog.Click(TStopDialog::kContinue);
+    dialog.Click(IDC_CONTINUE);
   });
   EXPECT_EQ(RunStopDialog(item, owner.get(), TLogTime::FromLocal(2, 3, 1995, 10, 2, 0), 7),
             kStopContinue);
