@@ -21,7 +21,12 @@ TActivityTray::TActivityTray(TMainWindow& main)
 }
 
 void TActivityTray::Refresh() {
-  TrayIcon.SetIcon(IDI_STOPWATCH, LogOptions.HaveFile && LogOptions.Running == 1);
+  // The minute's refresh changes the tip only; images are made on a change.
+  const bool running = LogOptions.HaveFile && LogOptions.Running == 1;
+  if (ShownRunning != running) {
+    TrayIcon.SetIcon(IDI_STOPWATCH, running);
+    ShownRunning = running;
+  }
   TrayIcon.SetTip(TipText());
 }
 

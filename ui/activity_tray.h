@@ -32,5 +32,6 @@ class TActivityTray {
   TMainWindow& Main;
   TTrayIcon TrayIcon;
   std::optional<std::int64_t> StoredToday;
+  std::optional<bool> ShownRunning;
   TLogDate StoredDay;
 };
