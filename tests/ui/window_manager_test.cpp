@@ -146,16 +146,20 @@ TEST_F(WindowManagerTest, EachKindOfWindowGetsTheFrameItAsksFor) {
 TEST_F(WindowManagerTest, ADialogMinimisedAnywayComesBackWithItsOwner) {
   auto main = StartMainWindow();
   QWidget* owner = main->GetHandle();
-  TMinimisedWatch ownerWatch(*owner);
   TDialogScript script;
   bool acted = false, dialogBack = false, ownerBack = false;
   std::string state;
   script.Then([&](TDialogDriver& dialog) {
     QWidget* widget = dialog.Dialog().GetHandle();
-    // As the window menu does it: the window manager alone acts.
-    Output("xdotool windowminimize " + std::to_string(widget->winId()));
-    // Openbox minimises the owner too, which shows that it has acted.
-    acted = WaitFor([&] { return ownerWatch.Seen; });
+    TMinimisedWatch watch(*widget);
+    // Minimised as the window menu does it, by the window manager alone,
+    // once openbox has settled the new window (it has focused it); a request
+    // that comes before may be lost or undone, so it is made again.
+    WaitFor([&] { return widget->isActiveWindow(); });
+    for (int attempt = 0; attempt < 5 && !acted; ++attempt) {
+      Output("xdotool windowminimize " + std::to_string(widget->winId()));
+      acted = WaitFor([&] { return watch.Seen; }, 400);
+    }
     dialogBack = WaitFor([&] { return !widget->isMinimized() && widget->isVisible(); });
     ownerBack = WaitFor([&] { return !owner->isMinimized(); });
     WaitFor([&] {
