@@ -59,4 +59,4 @@ bool WriteSetting(const TStringSetting& setting, std::string_view value);
 // HaveFile from the settings and, when it is set, FileName from "LastFile".
 void ReadSettings();
 // The main window's position, HaveFile and, only while a log is open, LastFile.
-void WriteSettings(int window_left, int window_top);
+void WriteSettings(int windowLeft, int windowTop);

@@ -67,6 +67,8 @@ inline constexpr unsigned ODS_SELECTED = 0x0001;
 inline constexpr unsigned ODS_DISABLED = 0x0004;
 inline constexpr unsigned ODS_FOCUS = 0x0010;
 
+// The members keep the names of Win32's structure, which the Parts use.
+// NOLINTBEGIN(readability-identifier-naming)
 struct DRAWITEMSTRUCT {
   unsigned CtlType = 0;
   unsigned CtlID = 0;
@@ -77,6 +79,7 @@ struct DRAWITEMSTRUCT {
   HDC hDC = nullptr;
   TRect rcItem;
 };
+// NOLINTEND(readability-identifier-naming)
 
 // The id of a message known by its name: the same name gives the same id
 // within the program, ids counting up from 0xC000.
