@@ -19,18 +19,24 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A log of five entries, its export, and the same log with its second
-# record damaged.
+# A log of 40 entries, its export (larger than the C library's buffer, so
+# that the text stream's own last write can fail too), and the same log with
+# its second record damaged.
 "$tool" new sound.kvo "Project" "Owner" >/dev/null
-for i in 1 2 3 4 5; do
-  "$tool" add sound.kvo 02/03/2026 "0$i:00 AM" "0$i:30 AM" "entry $i" >/dev/null
+long=$(printf '%0200d' 0)
+for i in $(seq 1 40); do
+  text="entry $i"
+  [[ $i -gt 1 ]] && text="entry $i $long"
+  "$tool" add sound.kvo 02/03/2026 "0$((i % 9 + 1)):00 AM" "0$((i % 9 + 1)):30 AM" "$text" \
+    >/dev/null
 done
 "$tool" export sound.kvo expected.txt || { echo "the fixture cannot be made"; exit 1; }
+[[ $(stat -c %s expected.txt) -gt 8192 ]] || { echo "the export fits a buffer"; exit 1; }
 cp sound.kvo damaged.kvo
 # The second record starts 29 + 7 bytes after the first, at 70 + 36.
 printf '\x07' | dd of=damaged.kvo bs=1 seek=106 conv=notrunc status=none
 "$tool" list damaged.kvo >readable.txt 2>/dev/null
-[[ $(wc -l <readable.txt) -eq 4 ]] || fail "the damaged fixture lists $(wc -l <readable.txt) entries"
+[[ $(wc -l <readable.txt) -eq 39 ]] || fail "the damaged fixture lists $(wc -l <readable.txt) entries"
 cp damaged.kvo repaired.kvo
 "$tool" repair repaired.kvo >/dev/null || fail "repair of the fixture"
 rm -f repaired.kvo.damaged-*
