@@ -338,8 +338,11 @@ void TMainWindow::EvDrawItem(unsigned ctrlId, const DRAWITEMSTRUCT& drawInfo) {
   const TSize extent = dc.GetTextExtent(note);
   const TRect& item = drawInfo.rcItem;
   const int pressed = (drawInfo.itemState & ODS_SELECTED) ? 1 : 0;
-  const int left =
-      item.left + kNoteLeft + std::max(0, (item.right - kNoteLeft - 4 - item.left - extent.cx) / 2);
+  // Centred right of the stopwatch; a font too wide for that space takes
+  // what it needs from under the stopwatch rather than lose its end.
+  const int room = item.right - 4 - (item.left + kNoteLeft);
+  const int left = extent.cx <= room ? item.left + kNoteLeft + (room - extent.cx) / 2
+                                     : std::max(item.left + 2, item.right - 4 - extent.cx);
   dc.SetBkColor(kFaceGrey);
   dc.SetTextColor(TColor(0, 0, 0));
   dc.TextOut(left + pressed, item.bottom - extent.cy - 3 + pressed, note);
