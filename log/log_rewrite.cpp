@@ -6,7 +6,6 @@
 #include "log/atomic_replace.h"
 #include "log/log_format.h"
 #include "log/log_header.h"
-#include "log/log_presence.h"
 #include "log/log_store.h"
 #include "log/store_rewrite.h"
 #include "platform/core/message_box.h"
@@ -43,7 +42,6 @@ TStoreResult ReplaceLog(TLockedLog& log, const std::function<void(TLogWriter&)>&
   TStoreResult result = ReplaceFile(log.Path(), write, &replacement);
   if (replacement.IsOpen()) {
     TStoreResult adopted = log.Adopt(std::move(replacement));
-    RenewLogPresence(log.Path());
     if (result.Ok())
       result = adopted;
   }
@@ -132,11 +130,11 @@ TStoreResult RewriteLogEntries(const TLogEntries& entries, const TStepCallback& 
   return result;
 }
 
-TStoreResult ReadLogVersion(std::uint32_t entries_end, TLogVersion& version) {
+TStoreResult ReadLogVersion(std::uint32_t entriesEnd, TLogVersion& version) {
   file_calls::TFileStatus status;
   if (const int error = file_calls::PathStatus(LogOptions.FileName, status))
     return TStoreResult::FromFileCall(TCode::OpenFailed, LogOptions.FileName, error);
-  version = {status.Device, status.Inode, LogOptions.EntryCount, entries_end};
+  version = {status.Device, status.Inode, LogOptions.EntryCount, entriesEnd};
   return TStoreResult::Success();
 }
 
@@ -149,6 +147,14 @@ TStoreResult CopyLogFile(const std::string& destination) {
   const std::uint64_t length = log.Size();
   if (length < log_format::kStreamHeaderSize)
     return TStoreResult::Failure(TCode::ReadFailed, source, "the file is too short");
+  // A copy onto the log itself leaves it as it is; replacing it would wait
+  // for the lock held here.
+  file_calls::TFileStatus sourceStatus, destinationStatus;
+  if (log.File().Status(sourceStatus) == 0 &&
+      file_calls::PathStatus(destination, destinationStatus) == 0 &&
+      sourceStatus.SameFile(destinationStatus)) {
+    return log.Unlock();
+  }
   std::unique_ptr<char[]> buffer(new (std::nothrow) char[length + 100]);
   if (!buffer) {
     MessageBox(nullptr, "Error Cannot Allocate Memory to Copy File", "Memory Error",
