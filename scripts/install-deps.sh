@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-dejavu-core
   strace
-  xvfb xauth openbox trayer x11-utils xdotool
+  xvfb openbox trayer x11-utils xdotool
 )
 if [[ "${KESTRAVO_WITH_BENCH:-0}" == 1 ]]; then
   packages+=(libbenchmark-dev)
