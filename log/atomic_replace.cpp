@@ -68,7 +68,7 @@ TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogW
   if (missing && missing != ENOENT)
     return TStoreResult::FromFileCall(TCode::OpenFailed, path, missing);
   const bool exists = missing == 0;
-  // A FIFO, device or folder under the name is never replaced by a log.
+  // A FIFO, device or folder under the name is never replaced.
   if (exists && !existing.Regular)
     return TStoreResult::FromFileCall(TCode::OpenFailed, path, file_calls::kNotRegularFile);
   if (exists) {
@@ -76,9 +76,9 @@ TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogW
       return TStoreResult::FromFileCall(TCode::OpenFailed, path, error);
   }
 
-  // A log being replaced by a new log or a copy may have a writer of its own
-  // at work: wait for it, so that what it was told it stored is not written
-  // to a file the rename then drops. A file nobody may write has no writer.
+  // The file replaced may be a log with a writer of its own at work: wait for
+  // it, so that what it was told it stored is not written to a file the
+  // rename then drops. A file nobody may write has no writer.
   file_calls::TFile replaced;
   if (exists && !locked) {
     const int error = file_calls::OpenLockedForWriting(target, replaced);

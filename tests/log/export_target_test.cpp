@@ -102,7 +102,9 @@ TEST_F(ExportTargetTest, AnotherUsersFileKeepsItsOwnerWhenRootReplacesIt) {
     GTEST_SKIP() << "only root can give a file to another user";
   const std::string path = Dir.File("out.txt");
   WriteFileBytes(path, "their export");
-  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  // In a user namespace that maps no such user, root cannot give it a file.
+  if (::chown(path.c_str(), 65534, 65534) != 0)
+    GTEST_SKIP() << "user 65534 cannot own a file here";
   ASSERT_TRUE(ExportLogFile(path).Ok());
   EXPECT_EQ(ReadFileBytes(path), Expected);
   struct stat status {};
