@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   python3
   strace
+  xvfb openbox trayer x11-utils xdotool
 )
 if [[ "${KESTRAVO_WITH_BENCH:-0}" == 1 ]]; then
   packages+=(libbenchmark-dev)

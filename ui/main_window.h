@@ -12,6 +12,7 @@
 #include "log/log_options.h"
 #include "platform/gui/frame_window.h"
 
+class TActivityTray;
 class TBitmap;
 class TButton;
 class TCommandEnabler;
@@ -59,6 +60,10 @@ class TMainWindow : public TFrameWindow {
   bool CanClose() override;
 
   const TLogItem& GetCurrentActivity() const { return CurrentActivity; }
+  // The line drawn under the words of the running face; empty when idle.
+  std::string RunningNote() const;
+  // The tray icon, when the desktop has a tray and the settings allow it.
+  TActivityTray* GetTray() const { return Tray.get(); }
   // The list window while it is open; not owned.
   TWindow* GetListWindow() const { return LogOptions.ListWindowOpen ? ListWindow : nullptr; }
 
@@ -80,6 +85,10 @@ class TMainWindow : public TFrameWindow {
   void LoadLog(const TLogOptions& opened);
   void ReopenLastLog();
   void SetButtonText(std::string_view text);
+  // The running face is drawn again at every whole minute while timing.
+  void EvTimer(unsigned timerId);
+  void EvClose();
+  void CmShowMainWindow();
 
   void CmClose() { CloseLog(); }
   void CmExit();
@@ -91,4 +100,7 @@ class TMainWindow : public TFrameWindow {
   std::unique_ptr<TBitmap> ButtonFaces;
   TLogItem CurrentActivity;
   TWindow* ListWindow = nullptr;
+  std::unique_ptr<TActivityTray> Tray;
+  // Until then the face says that the parked activity was resumed.
+  std::int64_t ResumedNoteUntil = 0;
 };

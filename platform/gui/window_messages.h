@@ -25,6 +25,7 @@ inline constexpr TMsgId WM_ERASEBKGND = 0x0014;
 inline constexpr TMsgId WM_SYSCOLORCHANGE = 0x0015;
 inline constexpr TMsgId WM_DRAWITEM = 0x002B;
 inline constexpr TMsgId WM_COMMAND = 0x0111;
+inline constexpr TMsgId WM_TIMER = 0x0113;  // wParam: the timer's id
 // One message for every colour request of a child control; the control kind
 // travels in the handler's arguments.
 inline constexpr TMsgId WM_CTLCOLOR = 0x0019;
@@ -66,6 +67,8 @@ inline constexpr unsigned ODS_SELECTED = 0x0001;
 inline constexpr unsigned ODS_DISABLED = 0x0004;
 inline constexpr unsigned ODS_FOCUS = 0x0010;
 
+// The members keep the names of Win32's structure, which the Parts use.
+// NOLINTBEGIN(readability-identifier-naming)
 struct DRAWITEMSTRUCT {
   unsigned CtlType = 0;
   unsigned CtlID = 0;
@@ -76,6 +79,7 @@ struct DRAWITEMSTRUCT {
   HDC hDC = nullptr;
   TRect rcItem;
 };
+// NOLINTEND(readability-identifier-naming)
 
 // The id of a message known by its name: the same name gives the same id
 // within the program, ids counting up from 0xC000.
