@@ -42,18 +42,19 @@ void TGaugeWindow::SetupWindow() {
   TFrameWindow::SetupWindow();
   Gauge->SetRange(0, Maximum);
   Gauge->GetRange(Low, High);
+  if (High - Low <= kStepsPaintedEach)
+    StepsPerClock = 1;
   Show(0);
 }
 
 void TGaugeWindow::Step(int value) {
+  StepsSinceClock = 0;
   value = std::clamp(value, Low, High);
   if (value == Gauge->GetValue())
     return;
-  if (value > NextDown && value < NextUp) {
-    StepsSinceClock = 0;
-    if (std::chrono::steady_clock::now() - LastPaint < std::chrono::milliseconds(33))
-      return;
-  }
+  if (value > Low && value < High && StepsPerClock > 1 &&
+      std::chrono::steady_clock::now() - LastPaint < std::chrono::milliseconds(33))
+    return;
   Show(value);
 }
 
@@ -62,31 +63,6 @@ void TGaugeWindow::Show(int value) {
   // No message loop runs during a pass: the gauge paints itself now.
   Gauge->SendMessage(WM_PAINT);
   LastPaint = std::chrono::steady_clock::now();
-  StepsSinceClock = 0;
-  // The values nearest to this one at which the bar has moved by a twentieth
-  // of its width, so that a short log still shows every entry; the ends of
-  // the range are always painted.
-  const int step = std::max(1, Gauge->FilledWidth(High) / 20);
-  const int width = Gauge->FilledWidth(value);
-  int low = value, high = High;
-  while (low < high) {
-    const int middle = low + (high - low) / 2;
-    if (Gauge->FilledWidth(middle) >= width + step)
-      high = middle;
-    else
-      low = middle + 1;
-  }
-  NextUp = std::min(low, High);
-  low = Low;
-  high = value;
-  while (low < high) {
-    const int middle = high - (high - low) / 2;
-    if (Gauge->FilledWidth(middle) <= width - step)
-      low = middle;
-    else
-      high = middle - 1;
-  }
-  NextDown = std::max(low, Low);
 }
 
 // A raised bevel, two pixels wide, around the client area; the colours are

@@ -23,14 +23,14 @@ class TGaugeWindow : public TFrameWindow {
 
   // Shows `value` (clamped into 0 to the maximum) at once, without a message
   // loop; an unchanged value repaints nothing. The ends of the range are
-  // always painted, and a step that moves the bar by a twentieth of its width
-  // from where it was painted; any other only when a thirtieth of a second
-  // has passed since the last paint: a paint costs as much as thousands of
-  // entries. The gauge holds the value last painted.
+  // always painted. A range of at most 20 entries paints every step, each a
+  // twentieth of the bar or more; a longer one paints at most once in a
+  // thirtieth of a second, as a paint costs as much as thousands of entries.
+  // The gauge holds the value last painted.
   void SetGaugeValue(int value) {
     // Inline, as it is called once per entry and mostly does nothing: two
     // comparisons, and a look at the clock now and then.
-    if (value > NextDown && value < NextUp && ++StepsSinceClock < kStepsPerClock)
+    if (value > Low && value < High && ++StepsSinceClock < StepsPerClock)
       return;
     Step(value);
   }
@@ -45,18 +45,19 @@ class TGaugeWindow : public TFrameWindow {
   HBRUSH EvCtlColor(HDC dc, HWND child, unsigned ctlType);
   void EvSysColorChange();
 
-  static constexpr unsigned kStepsPerClock = 64;
+  // Steps of a long range between two looks at the clock: few enough that a
+  // pass handing a few thousand steps still paints on time.
+  static constexpr unsigned kStepsPerClock = 16;
+  static constexpr int kStepsPaintedEach = 20;
 
   void Step(int value);
   void Show(int value);
 
   TGauge* Gauge;  // a child window, deleted with this one
   int Low = 0, High = 1;
-  // Between these (exclusive) the bar lies within a twentieth of where it
-  // was last painted.
-  int NextDown = 0, NextUp = 0;
-  std::chrono::steady_clock::time_point LastPaint;
+  unsigned StepsPerClock = kStepsPerClock;
   unsigned StepsSinceClock = 0;
+  std::chrono::steady_clock::time_point LastPaint;
   std::unique_ptr<TBrush> BackgroundBrush;
   int Maximum;
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "platform/gui/gauge.h"
 #include "platform/gui/system_metrics.h"
 #include "tests/ui/gauge_recorder.h"
@@ -66,54 +70,79 @@ TEST_F(GaugeWindowTest, TheSameValueTwicePaintsOnce) {
   EXPECT_EQ(recorder.Paints().back().Value, 5);
 }
 
-// A paint costs as much as thousands of entries: a long pass paints the bar
-// each time it has moved by a twentieth of its width, and the ends.
-TEST_F(GaugeWindowTest, ALongPassPaintsTheBarInTwentiethsAndItsEnds) {
-  auto owner = StartMainWindow();
-  TGaugeRecorder recorder;
-  const int maximum = 200000;
-  TGaugeWindow gauge(owner.get(), "Exporting Activity Log", maximum);
-  ASSERT_TRUE(gauge.Create());
-  gauge.ShowWindow(SW_SHOW);
+// Steps of a pass up to the maximum and back down, as the sort's read and
+// write do.
+void StepUpAndDown(TGaugeWindow& gauge, int maximum) {
   for (int value = 1; value <= maximum; ++value)
     gauge.SetGaugeValue(value);
-  const std::vector<int> shown = recorder.Shown("Exporting Activity Log");
-  ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown.front(), 0);
-  EXPECT_EQ(shown.back(), maximum);
-  EXPECT_LT(shown.size(), 2000u);
-  const TGauge& bar = gauge.GetGauge();
-  const int step = bar.FilledWidth(maximum) / 20;
-  int moves = 0;
-  for (std::size_t i = 1; i < shown.size(); ++i) {
-    const int moved = bar.FilledWidth(shown[i]) - bar.FilledWidth(shown[i - 1]);
-    EXPECT_LE(moved, step) << "painted late, at " << shown[i];
-    moves += moved > 0;
-  }
-  EXPECT_GE(moves, 20);
+  for (int value = maximum - 1; value >= 0; --value)
+    gauge.SetGaugeValue(value);
 }
 
-// A pass that counts back down, as the sort's writing does, is painted the
-// same way, down to 0.
-TEST_F(GaugeWindowTest, CountingDownPaintsTheBarInTwentieths) {
+// Each entry of a short log is a twentieth of the bar or more: all are seen.
+TEST_F(GaugeWindowTest, AShortRangeShowsEveryStep) {
+  auto owner = StartMainWindow();
+  for (const int maximum : {1, 2, 20}) {
+    TGaugeRecorder recorder;
+    TGaugeWindow gauge(owner.get(), "Sorting Log", maximum);
+    ASSERT_TRUE(gauge.Create());
+    gauge.ShowWindow(SW_SHOW);
+    StepUpAndDown(gauge, maximum);
+    std::vector<int> expected;
+    for (int value = 0; value <= maximum; ++value)
+      expected.push_back(value);
+    for (int value = maximum - 1; value >= 0; --value)
+      expected.push_back(value);
+    EXPECT_EQ(recorder.Shown("Sorting Log"), expected) << maximum;
+  }
+}
+
+// A paint costs as much as thousands of entries: a longer range is painted
+// at its ends and at most once in a thirtieth of a second between them.
+TEST_F(GaugeWindowTest, AFastLongPassPaintsLittleBeyondItsEnds) {
+  auto owner = StartMainWindow();
+  for (const int maximum : {21, 200000}) {
+    TGaugeRecorder recorder;
+    TGaugeWindow gauge(owner.get(), "Exporting Activity Log", maximum);
+    ASSERT_TRUE(gauge.Create());
+    gauge.ShowWindow(SW_SHOW);
+    const auto start = std::chrono::steady_clock::now();
+    StepUpAndDown(gauge, maximum);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const std::vector<int> shown = recorder.Shown("Exporting Activity Log");
+    ASSERT_GE(shown.size(), 3u) << maximum;
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), maximum), shown.end()) << maximum;
+    EXPECT_EQ(shown.back(), 0);
+    const auto between = static_cast<std::size_t>(elapsed / std::chrono::milliseconds(33));
+    EXPECT_LE(shown.size() - 3, between + 1) << maximum << " in " << elapsed.count() << " ns";
+  }
+}
+
+// A pass long enough to watch moves the bar all along, not only at its ends.
+TEST_F(GaugeWindowTest, ASlowPassMovesTheBarAboutThirtyTimesASecond) {
   auto owner = StartMainWindow();
   TGaugeRecorder recorder;
   const int maximum = 100000;
-  TGaugeWindow gauge(owner.get(), "Sorting Log", maximum);
+  TGaugeWindow gauge(owner.get(), "Calculating Duration", maximum);
   ASSERT_TRUE(gauge.Create());
   gauge.ShowWindow(SW_SHOW);
-  for (int value = 1; value <= maximum; ++value)
+  const auto start = std::chrono::steady_clock::now();
+  for (int value = 1; value <= maximum; ++value) {
+    // 3 µs an entry: 0.3 s in all.
+    while (std::chrono::steady_clock::now() - start < value * std::chrono::microseconds(3)) {
+    }
     gauge.SetGaugeValue(value);
-  const std::size_t up = recorder.Shown("Sorting Log").size();
-  for (int value = maximum - 1; value >= 0; --value)
-    gauge.SetGaugeValue(value);
-  const std::vector<int> shown = recorder.Shown("Sorting Log");
-  ASSERT_GT(shown.size(), up + 19);
-  EXPECT_EQ(shown.back(), 0);
-  const TGauge& bar = gauge.GetGauge();
-  const int step = bar.FilledWidth(maximum) / 20;
-  for (std::size_t i = up; i < shown.size(); ++i)
-    EXPECT_LE(bar.FilledWidth(shown[i - 1]) - bar.FilledWidth(shown[i]), step) << shown[i];
+  }
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  const std::vector<int> shown = recorder.Shown("Calculating Duration");
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown.front(), 0);
+  EXPECT_EQ(shown.back(), maximum);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  const std::size_t between = shown.size() - 2;
+  EXPECT_GE(between, 4u);
+  EXPECT_LE(between, static_cast<std::size_t>(elapsed / std::chrono::milliseconds(33)) + 1);
 }
 
 }  // namespace
