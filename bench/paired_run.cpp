@@ -26,13 +26,22 @@ void RunPaired(benchmark::State& state, const TBenchLog& log, const TPairedPasse
   std::size_t pass_peak = 0;
   std::size_t lean_peak = 0;
   bool ok = true;
+  // The two take turns at going first: the second meets a machine warmed by
+  // the first, a bias of a few per cent.
+  bool leanFirst = false;
   for (auto _ : state) {
-    if (passes.Prepare)
-      passes.Prepare();
-    const double pass = Timed(passes.Pass, pass_peak, ok);
-    if (passes.Prepare)
-      passes.Prepare();
-    lean_total += Timed(passes.Lean, lean_peak, ok);
+    double pass = 0;
+    double lean = 0;
+    for (const bool runLean : {leanFirst, !leanFirst}) {
+      if (passes.Prepare)
+        passes.Prepare();
+      if (runLean)
+        lean = Timed(passes.Lean, lean_peak, ok);
+      else
+        pass = Timed(passes.Pass, pass_peak, ok);
+    }
+    leanFirst = !leanFirst;
+    lean_total += lean;
     pass_total += pass;
     state.SetIterationTime(pass);
     if (!ok) {
