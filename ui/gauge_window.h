@@ -48,6 +48,7 @@ class TGaugeWindow : public TFrameWindow {
   // Steps of a long range between two looks at the clock: few enough that a
   // pass handing a few thousand steps still paints on time.
   static constexpr unsigned kStepsPerClock = 16;
+  // A range this short paints every step.
   static constexpr int kStepsPaintedEach = 20;
 
   void Step(int value);
