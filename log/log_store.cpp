@@ -114,21 +114,14 @@ TStoreResult StoreStoppedActivity(const TLogItem& entry) {
 
 TStoreResult WriteListOptions() {
   return ChangeHeader([](TLockedLog&, TLogOptions& values) {
-    values.ShowHeaders = LogOptions.ShowHeaders;
-    values.ShowDuration = LogOptions.ShowDuration;
-    values.DeleteConfirm = LogOptions.DeleteConfirm;
+    values.TakeListOptions(LogOptions);
     return TStoreResult();
   });
 }
 
 TStoreResult WriteExportOptions() {
   return ChangeHeader([](TLockedLog&, TLogOptions& values) {
-    values.FieldDelimiter = LogOptions.FieldDelimiter;
-    values.RecordDelimiter = LogOptions.RecordDelimiter;
-    values.RemoveReturns = LogOptions.RemoveReturns;
-    values.FieldHeaders = LogOptions.FieldHeaders;
-    values.IncludeDuration = LogOptions.IncludeDuration;
-    values.IncludeTotalDuration = LogOptions.IncludeTotalDuration;
+    values.TakeExportOptions(LogOptions);
     return TStoreResult();
   });
 }
