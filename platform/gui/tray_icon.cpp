@@ -1,4 +1,5 @@
 #include "platform/gui/tray_icon.h"
+#include "platform/gui/qt_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,10 +16,6 @@
 
 namespace {
 
-QString ToQt(std::string_view cp1252) {
-  return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
 class TTrayItemEnabler : public TCommandEnabler {
  public:
   TTrayItemEnabler(QAction& action, unsigned id) : TCommandEnabler(id), Action(action) {}
@@ -29,7 +26,7 @@ class TTrayItemEnabler : public TCommandEnabler {
   void SetText(std::string_view text) override {
     TCommandEnabler::SetText(text);
     // No accelerator acts in the desktop's menu, so its column is left out.
-    Action.setText(ToQt(text.substr(0, text.find('\t'))));
+    Action.setText(QtText(text.substr(0, text.find('\t'))));
   }
 
  private:
@@ -58,7 +55,7 @@ TTrayIcon::TTrayIcon(TWindow& owner, std::vector<TItem> menu, unsigned activateC
       ContextMenu->addSeparator();
       continue;
     }
-    QAction* action = ContextMenu->addAction(ToQt(item.Text));
+    QAction* action = ContextMenu->addAction(QtText(item.Text));
     const unsigned id = item.Id;
     action->setData(id);
     QObject::connect(action, &QAction::triggered, Icon.get(), [this, id] {
@@ -109,7 +106,7 @@ void TTrayIcon::SetIcon(int iconId, bool marked) {
 }
 
 void TTrayIcon::SetTip(std::string_view text) {
-  Icon->setToolTip(ToQt(text));
+  Icon->setToolTip(QtText(text));
 }
 
 std::string TTrayIcon::GetTip() const {
@@ -118,5 +115,5 @@ std::string TTrayIcon::GetTip() const {
 
 void TTrayIcon::ShowMessage(std::string_view title, std::string_view text) {
   if (Icon->isVisible() && QSystemTrayIcon::supportsMessages())
-    Icon->showMessage(ToQt(title), ToQt(text), Icon->icon(), 5000);
+    Icon->showMessage(QtText(title), QtText(text), Icon->icon(), 5000);
 }

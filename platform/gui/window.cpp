@@ -1,4 +1,5 @@
 #include "platform/gui/window.h"
+#include "platform/gui/qt_text.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/core/code_page_1252.h"
 #include "platform/gui/application.h"
 #include "platform/gui/command_enabler.h"
 #include "platform/gui/dc.h"
@@ -346,7 +346,7 @@ void TWindow::SetCaption(std::string_view text) {
 
 void TWindow::ShowCaption() {
   if (GetHandle()->isWindow()) {
-    GetHandle()->setWindowTitle(QString::fromStdString(Cp1252ToUtf8(Title)));
+    GetHandle()->setWindowTitle(QtText(Title));
   }
 }
 
