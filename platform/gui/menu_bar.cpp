@@ -6,34 +6,11 @@
 #include <QProxyStyle>
 #include <QStyle>
 
-#include "platform/gui/command_enabler.h"
+#include "platform/gui/action_enabler.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/window_bridge.h"
 
 namespace {
-
-// Sets a menu item from the command enabler of its window.
-class TMenuItemEnabler : public TCommandEnabler {
- public:
-  TMenuItemEnabler(QAction& action, unsigned id) : TCommandEnabler(id), Action(action) {}
-
-  void Enable(bool enable) override {
-    TCommandEnabler::Enable(enable);
-    Action.setEnabled(enable);
-  }
-  void SetText(std::string_view text) override {
-    TCommandEnabler::SetText(text);
-    Action.setText(QtText(text));
-  }
-  void SetCheck(int state) override {
-    TCommandEnabler::SetCheck(state);
-    Action.setCheckable(true);
-    Action.setChecked(state == BF_CHECKED);
-  }
-
- private:
-  QAction& Action;
-};
 
 // The application's style, with items after a separator of the menu bar
 // placed at its right end.
@@ -79,7 +56,7 @@ QMenu* BuildPopup(const TMenuItemTemplate& popup, QWidget& bar) {
     for (QAction* action : menu->actions()) {
       if (action->isSeparator() || action->menu())
         continue;
-      TMenuItemEnabler enabler(*action, action->data().toUInt());
+      TActionEnabler enabler(*action, action->data().toUInt(), TActionEnabler::TMenu::Bar);
       window->EvCommandEnable(enabler);
     }
   });

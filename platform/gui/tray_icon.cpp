@@ -1,5 +1,4 @@
 #include "platform/gui/tray_icon.h"
-#include "platform/gui/qt_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,28 +9,12 @@
 #include <QSystemTrayIcon>
 
 #include "platform/core/code_page_1252.h"
-#include "platform/gui/command_enabler.h"
+#include "platform/gui/action_enabler.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/window.h"
 #include "platform/resources/image_resource.h"
 
 namespace {
-
-class TTrayItemEnabler : public TCommandEnabler {
- public:
-  TTrayItemEnabler(QAction& action, unsigned id) : TCommandEnabler(id), Action(action) {}
-  void Enable(bool enable) override {
-    TCommandEnabler::Enable(enable);
-    Action.setEnabled(enable);
-  }
-  void SetText(std::string_view text) override {
-    TCommandEnabler::SetText(text);
-    // No accelerator acts in the desktop's menu, so its column is left out.
-    Action.setText(QtText(text.substr(0, text.find('\t'))));
-  }
-
- private:
-  QAction& Action;
-};
 
 QPixmap Marked(QPixmap pixmap) {
   QPainter painter(&pixmap);
@@ -84,7 +67,7 @@ void TTrayIcon::UpdateMenu() {
   for (QAction* action : ContextMenu->actions()) {
     if (action->isSeparator())
       continue;
-    TTrayItemEnabler enabler(*action, action->data().toUInt());
+    TActionEnabler enabler(*action, action->data().toUInt(), TActionEnabler::TMenu::Tray);
     Owner.EvCommandEnable(enabler);
     if (modal)
       action->setEnabled(false);

@@ -1,5 +1,4 @@
 #include "platform/gui/window.h"
-#include "platform/gui/qt_text.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,6 +18,7 @@
 #include "platform/gui/command_enabler.h"
 #include "platform/gui/dc.h"
 #include "platform/gui/font_mapping.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/screen_fit.h"
 #include "platform/gui/window_bridge.h"
 #include "platform/gui/window_dispatch.h"
