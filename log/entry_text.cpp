@@ -1,5 +1,6 @@
 #include "log/entry_text.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "log/text_stream.h"
@@ -20,6 +21,13 @@ char* PutTwo(char* out, int value) {
 }
 
 char* PutDate(char* out, TLogDate date) {
+  // Entries come day by day: a day's text is worked out once.
+  thread_local std::uint32_t lastDay = 0;
+  thread_local char lastText[10] = {};
+  if (date.Value() == lastDay && lastDay != 0) {
+    std::memcpy(out, lastText, sizeof lastText);
+    return out + sizeof lastText;
+  }
   int day, month, year;
   date.Split(day, month, year);
   if (year < 0 || year > 9999) {
@@ -33,12 +41,16 @@ char* PutDate(char* out, TLogDate date) {
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
   }
+  char* const text = out;
   out = PutTwo(out, day);
   *out++ = '/';
   out = PutTwo(out, month);
   *out++ = '/';
   out = PutTwo(out, year / 100);
-  return PutTwo(out, year % 100);
+  out = PutTwo(out, year % 100);
+  std::memcpy(lastText, text, sizeof lastText);
+  lastDay = date.Value();
+  return out;
 }
 
 char* PutTime(char* out, int hour, int minute) {
@@ -143,17 +155,15 @@ TDuration DurationOf(const TEntryView& entry, local_time::TPassClock& clock) {
 
 void AppendListLine(std::string& out, const TEntryView& entry, bool showDuration,
                     local_time::TPassClock& clock) {
-  std::string_view shown = entry.Activity;
-  bool cut = false;
-  // A line break of any kind, not only CR LF, ends the shown text.
-  const std::size_t lineBreak = shown.find_first_of("\r\n");
-  if (lineBreak != std::string_view::npos) {
-    shown = shown.substr(0, std::min(lineBreak, kListTextWidth));
-    cut = true;
-  } else if (shown.size() > kListTextWidth) {
-    shown = shown.substr(0, kListTextWidth);
-    cut = true;
-  }
+  // A line break of any kind, not only CR LF, ends the shown text. Past the
+  // width the text is cut anyway, so only that much is looked at.
+  const std::string_view text = entry.Activity;
+  const std::size_t looked = std::min(text.size(), kListTextWidth);
+  std::size_t shownSize = 0;
+  while (shownSize < looked && text[shownSize] != '\r' && text[shownSize] != '\n')
+    ++shownSize;
+  const bool cut = shownSize < text.size();
+  const std::string_view shown = text.substr(0, shownSize);
 
   const TClockTimes t = ClockTimes(entry, clock);
   char fixed[80];

@@ -2,12 +2,12 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "log/local_time.h"
 #include "log/locked_log.h"
+#include "log/log_entries.h"
 #include "log/log_options.h"
 #include "log/store_rewrite.h"
 #include "platform/core/file_calls.h"
@@ -73,9 +73,13 @@ TStoreResult CopyExclusively(const std::string& from, const std::string& to, boo
 std::string DamagedCopyName(const std::string& path, int day, int month, int year, int attempt) {
   char date[16];
   std::snprintf(date, sizeof date, "%04d%02d%02d", year, month, day);
-  std::string name = path + ".damaged-" + date;
-  if (attempt > 1)
-    name += "-" + std::to_string(attempt);
+  std::string name = path;
+  name += ".damaged-";
+  name += date;
+  if (attempt > 1) {
+    name += '-';
+    name += std::to_string(attempt);
+  }
   return name;
 }
 

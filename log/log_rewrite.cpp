@@ -7,6 +7,7 @@
 #include "log/log_format.h"
 #include "log/log_header.h"
 #include "log/log_store.h"
+#include "log/pass_steps.h"
 #include "log/store_rewrite.h"
 #include "platform/core/message_box.h"
 
@@ -106,9 +107,9 @@ TStoreResult RewriteLogEntries(const TLogEntries& entries, const TStepCallback& 
   TStoreResult result = store_rewrite::ReplaceLog(log, [&](TLogWriter& out) {
     out.WriteBytes(header);
     std::uint32_t written = 0;
+    TPassSteps steps(step, count);
     for (std::size_t i = 0; i < entries.Count(); ++i) {
-      if (step)
-        step(written + 1);
+      steps(written + 1);
       if (!out.Write(entries[i]))
         return;
       ++written;

@@ -4,6 +4,7 @@
 set(KESTRAVO_DATA_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_executable(platform_data_tests
+  ${KESTRAVO_DATA_TEST_DIR}/code_page_1252_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/help_file_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/image_resource_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/module_file_test.cpp
