@@ -188,9 +188,15 @@ TEST_F(ConcurrentWritersTest, ASortKilledAtAnyMomentLeavesEveryEntry) {
   std::vector<std::string> expected = Activities(path);
   std::sort(expected.begin(), expected.end());
 
-  const auto before = std::chrono::steady_clock::now();
-  ASSERT_EQ(Wait(Spawn({{"sort", path}})), 0);
-  const auto takes = std::chrono::steady_clock::now() - before;
+  // The shortest of three runs, so that a slow first run on a busy machine
+  // does not put most kills after the end.
+  auto takes = std::chrono::steady_clock::duration::max();
+  for (int run = 0; run < 3; ++run) {
+    WriteFileBytes(path, base);
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_EQ(Wait(Spawn({{"sort", path}})), 0);
+    takes = std::min(takes, std::chrono::steady_clock::now() - before);
+  }
   std::mt19937 random(8);
   std::uniform_int_distribution<long> moment(
       0, std::chrono::duration_cast<std::chrono::microseconds>(takes).count());
