@@ -1,10 +1,11 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/damage_report.h"
 #include "cli/log_text.h"
 #include "cli/open_log.h"
 #include "log/entry_text.h"
 #include "log/log_options.h"
-#include "log/log_pass.h"
+#include "log/log_salvage.h"
 
 namespace cli {
 
@@ -20,12 +21,12 @@ void RunList(const TArguments& args, TCliIo& io) {
   OpenLog(args.Positional[0]);
   const bool show_duration = args.Has("duration");
 
-  // File order.
+  // File order; every entry that can be read is listed, then the damage.
   local_time::TPassClock clock;
   std::string line;
   std::string piece;
   piece.reserve(kPieceSize + 1024);
-  const TStoreResult read = VisitEntries({}, [&](const TEntryView& entry, std::uint32_t) {
+  const TSalvageResult read = VisitReadableEntries({}, [&](const TEntryView& entry, std::uint32_t) {
     line.clear();
     AppendListLine(line, entry, show_duration, clock);
     AppendTerminalText(piece, line);
@@ -36,7 +37,8 @@ void RunList(const TArguments& args, TCliIo& io) {
     }
   });
   io.Out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-  Require(read);
+  Require(read.Status);
+  RequireWhole(read);
 }
 
 }  // namespace cli

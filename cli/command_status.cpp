@@ -4,6 +4,7 @@
 #include "cli/open_log.h"
 #include "log/log_item.h"
 #include "log/log_options.h"
+#include "log/log_presence.h"
 #include "log/log_report.h"
 #include "log/report_table.h"
 
@@ -16,6 +17,8 @@ constexpr const char* kDefaultFormat = "%p\\n%S\\nToday: %T\\n";
 struct TStatusFacts {
   std::string Project;
   bool Timing = false;
+  // The window keeps the running state in memory while it has the log open.
+  bool InWindow = false;
   TLogItem Running;
   std::int64_t ElapsedMinutes = 0;
   std::int64_t TodayMinutes = 0;  // stored today, and the running time since today began
@@ -25,6 +28,7 @@ TStatusFacts ReadFacts(const std::string& path) {
   OpenLog(path);
   TStatusFacts facts;
   facts.Project = ToTerminalText(LogOptions.ProjectName);
+  facts.InWindow = IsLogOpenInWindow(path);
   const TLogDate today = TLogDate::Today();
   TReportQuery query;
   query.From = today;
@@ -32,7 +36,7 @@ TStatusFacts ReadFacts(const std::string& path) {
   const TReportResult report = BuildReport(query);
   Require(report.Status);
   facts.TodayMinutes = report.Report->Minutes;
-  if (LogOptions.Running == 1) {
+  if (LogOptions.Running == 1 && !facts.InWindow) {
     facts.Timing = true;
     facts.Running = ReadParkedActivity();
     const std::int64_t now = TLogTime::Now().ToUnix();
@@ -45,6 +49,8 @@ TStatusFacts ReadFacts(const std::string& path) {
 }
 
 std::string Sentence(const TStatusFacts& facts) {
+  if (facts.InWindow)
+    return "Open in the Kestravo window, which shows whether it is timing";
   if (!facts.Timing)
     return "Not timing";
   std::string out = "Timing since " + TLogItem::TimeText(facts.Running.StartTime);
@@ -54,7 +60,7 @@ std::string Sentence(const TStatusFacts& facts) {
   return out + ", " + HoursMinutesText(facts.ElapsedMinutes) + " so far";
 }
 
-// %p project, %s "timing" or "idle", %S the sentence, %t start time, %d start
+// %p project, %s "timing", "idle" or "window", %S the sentence, %t start time, %d start
 // date, %e time so far (h:mm), %T today's total with the running time, %n a
 // line feed, %% a percent sign; "\n" is a line feed too.
 std::string Expand(std::string_view format, const TStatusFacts& facts) {
@@ -75,7 +81,7 @@ std::string Expand(std::string_view format, const TStatusFacts& facts) {
         out += facts.Project;
         break;
       case 's':
-        out += facts.Timing ? "timing" : "idle";
+        out += facts.InWindow ? "window" : facts.Timing ? "timing" : "idle";
         break;
       case 'S':
         out += Sentence(facts);

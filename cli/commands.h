@@ -14,6 +14,7 @@ void RunInfo(const TArguments& args, TCliIo& io);
 void RunExport(const TArguments& args, TCliIo& io);
 void RunSort(const TArguments& args, TCliIo& io);
 void RunCheck(const TArguments& args, TCliIo& io);
+void RunRepair(const TArguments& args, TCliIo& io);
 void RunReport(const TArguments& args, TCliIo& io);
 void RunStart(const TArguments& args, TCliIo& io);
 void RunStop(const TArguments& args, TCliIo& io);

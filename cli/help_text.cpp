@@ -14,12 +14,13 @@ as UTF-8 and stored as code page 1252.
                                  append an entry: DATE dd/mm/yyyy, START and
                                  STOP hh:mm AM or hh:mm PM; a line feed in
                                  ACTIVITY starts a new line of it
-  list FILE [--duration]         one line per entry, in file order
+  list FILE [--duration]         one line per entry, in file order; control
+                                 characters shown as ^X, a line break as ...
   info FILE                      the project, the first and last entry and
                                  the total time
-  export FILE OUT [OPTIONS]      write the log as delimited text to OUT with
-                                 the log's export options; options given are
-                                 stored in the log first:
+  export FILE OUT [OPTIONS]      write the log as delimited text to OUT ("-"
+                                 for standard output) with the log's export
+                                 options; options given are stored first:
       --field C, --record C      delimiters: comma, tab, return or one
                                  character ("" for none)
       --headers, --no-headers    a first record of column names
@@ -28,7 +29,10 @@ as UTF-8 and stored as code page 1252.
       --duration, --no-duration  a duration column
       --total, --no-total        a last record with the total time
   sort FILE                      put the entries in date and start time order
-  check FILE                     read the whole log and print its entry count
+  check FILE                     read the whole log and print its entry count;
+                                 a damaged log: what is damaged, exit status 1
+  repair FILE                    keep a damaged log as FILE.damaged-yyyymmdd and
+                                 write back every entry that can be read
   report FILE [OPTIONS]          total the time of a range of days as a
                                  timesheet, by day (the default), week,
                                  month or category:

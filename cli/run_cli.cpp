@@ -35,7 +35,7 @@ struct TCommand {
   void (*Run)(const TArguments&, TCliIo&);
 };
 
-const std::array<TCommand, 13> kCommands = {{
+const std::array<TCommand, 14> kCommands = {{
     {"new", {1, 3, {}}, RunNew},
     {"add", {4, 5, {}}, RunAdd},
     {"list", {1, 1, kListOptions}, RunList},
@@ -43,6 +43,7 @@ const std::array<TCommand, 13> kCommands = {{
     {"export", {2, 2, kExportOptions}, RunExport},
     {"sort", {1, 1, {}}, RunSort},
     {"check", {1, 1, {}}, RunCheck},
+    {"repair", {1, 1, {}}, RunRepair},
     {"report", {1, 1, kReportOptions}, RunReport},
     {"start", {1, 1, kAtOption}, RunStart},
     {"stop", {1, 2, kAtOption}, RunStop},

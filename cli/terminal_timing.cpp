@@ -3,9 +3,10 @@
 #include "cli/cli_error.h"
 #include "cli/log_text.h"
 #include "cli/open_log.h"
+#include "log/latest_stop.h"
 #include "log/log_item.h"
 #include "log/log_options.h"
-#include "log/log_pass.h"
+#include "log/log_presence.h"
 #include "log/log_store.h"
 #include "log/over_days_rule.h"
 
@@ -26,22 +27,14 @@ std::string Since(const TLogItem& item) {
 // a change made here would be lost or would undo the window's.
 void OpenForTiming(const std::string& path) {
   OpenLog(path);
+  if (IsLogOpenInWindow(path))
+    Fail("The log " + path +
+         " is open in the Kestravo window; time it there, or close it there first.");
 }
 
 void RequireTiming(const std::string& path) {
   if (LogOptions.Running != 1)
     Fail("No activity is being timed in " + path + ".");
-}
-
-// The latest stop of the entries dated today, or nothing.
-std::optional<TLogTime> LatestStopToday() {
-  const TLogDate today = TLogDate::Today();
-  std::optional<TLogTime> latest;
-  Require(VisitEntries({}, [&](const TEntryView& entry, std::uint32_t) {
-    if (entry.Date == today && (!latest || *latest < entry.StopTime))
-      latest = entry.StopTime;
-  }));
-  return latest;
 }
 
 }  // namespace
@@ -62,9 +55,11 @@ void StartTiming(const std::string& path, std::optional<TLogTime> at, TCliIo& io
     if (current.StartTime < WholeMinute(*at))
       Fail("The start time " + TLogItem::TimeText(*at) + " is later than now.");
     current.StartTime = WholeMinute(*at);
-    if (const std::optional<TLogTime> stop = LatestStopToday(); stop && current.StartTime < *stop) {
+    const TLatestStop latest = LatestStopOn(current.Date);
+    Require(latest.Status);
+    if (latest.Overlaps(current.StartTime)) {
       io.Err << "kestravo-log: warning: the start time " << TLogItem::TimeText(current.StartTime)
-             << " lies before the stop of an entry of today, " << TLogItem::TimeText(*stop)
+             << " lies before the stop of an entry of today, " << TLogItem::TimeText(*latest.Stop)
              << ".\n";
     }
   }
@@ -96,10 +91,9 @@ void StopTiming(const std::string& path, const std::string& activity_utf8,
     Fail("The stop time " + TLogItem::TimeText(stop) + " is before the start, " +
          TLogItem::TimeText(entry.StartTime) + ".");
   }
-  // Not running before the entry is stored, so that nothing parks it again.
+  // The entry and the end of the timing are written together.
   LogOptions.Running = 0;
-  Require(AppendLogEntry(entry));
-  CloseChangedLog(entry);
+  Require(StoreStoppedActivity(entry));
 
   const TDuration duration = entry.Duration();
   io.Out << "Stored entry " << LogOptions.EntryCount << ": " << entry.DateText() << ' '

@@ -40,7 +40,10 @@ TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogW
                          file_calls::TFile* locked) {
   std::string target = path;
   file_calls::TFileStatus existing;
-  const bool exists = file_calls::PathStatus(path, existing) == 0;
+  const int missing = file_calls::PathStatus(path, existing);
+  if (missing && missing != ENOENT)
+    return TStoreResult::FromFileCall(TCode::OpenFailed, path, missing);
+  const bool exists = missing == 0;
   if (exists) {
     if (const int error = file_calls::ResolveLinks(path, target))
       return TStoreResult::FromFileCall(TCode::OpenFailed, path, error);

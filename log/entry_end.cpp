@@ -77,19 +77,27 @@ TStoreResult FindEntryEnd(const file_calls::TFile& file, const std::string& path
   return TStoreResult::Success();
 }
 
-std::string RecordBytesAt(const file_calls::TFile& file, std::uint32_t offset, std::uint64_t size) {
+int RecordBytesAt(const file_calls::TFile& file, std::uint32_t offset, std::uint64_t size,
+                  std::string& record) {
+  record.clear();
   unsigned char prefix[log_format::kRecordPrefixSize + 1];
-  if (offset + sizeof prefix > size || file.ReadAt(offset, prefix, sizeof prefix) != 0 ||
-      !IsRecordStart(prefix)) {
-    return {};
-  }
+  if (offset + sizeof prefix > size)
+    return 0;
+  if (const int error = file.ReadAt(offset, prefix, sizeof prefix))
+    return error;
+  if (!IsRecordStart(prefix))
+    return 0;
   const unsigned char length_byte = prefix[log_format::kRecordPrefixSize];
   const std::size_t record_size =
       log_format::RecordSize(length_byte == log_format::kMissingString ? 0 : length_byte);
-  std::string record(record_size, '\0');
-  if (offset + record_size > size || file.ReadAt(offset, record.data(), record_size) != 0 ||
-      record.back() != log_format::kObjectEnd) {
-    return {};
+  if (offset + record_size > size)
+    return 0;
+  record.resize(record_size);
+  if (const int error = file.ReadAt(offset, record.data(), record_size)) {
+    record.clear();
+    return error;
   }
-  return record;
+  if (record.back() != log_format::kObjectEnd)
+    record.clear();
+  return 0;
 }

@@ -16,5 +16,7 @@
 TStoreResult FindEntryEnd(const file_calls::TFile& file, const std::string& path,
                           const TLogOptions& header, std::uint64_t size, std::uint32_t& end);
 
-// The raw bytes of the whole record at `offset`, or empty when none is there.
-std::string RecordBytesAt(const file_calls::TFile& file, std::uint32_t offset, std::uint64_t size);
+// The raw bytes of the whole record at `offset` into `record`, empty when
+// none is there; the reason when the file cannot be read.
+int RecordBytesAt(const file_calls::TFile& file, std::uint32_t offset, std::uint64_t size,
+                  std::string& record);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "log/text_stream.h"
+#include "log/visible_text.h"
 
 namespace {
 
@@ -117,7 +118,8 @@ void AppendListLine(std::string& out, const TEntryView& entry, bool show_duratio
                     local_time::TPassClock& clock) {
   std::string_view shown = entry.Activity;
   bool cut = false;
-  const std::size_t line_break = shown.find("\r\n");
+  // A line break of any kind, not only CR LF, ends the shown text.
+  const std::size_t line_break = shown.find_first_of("\r\n");
   if (line_break != std::string_view::npos) {
     shown = shown.substr(0, std::min(line_break, kListTextWidth));
     cut = true;
@@ -145,7 +147,7 @@ void AppendListLine(std::string& out, const TEntryView& entry, bool show_duratio
     p += 6;
   }
   out.append(fixed, static_cast<std::size_t>(p - fixed));
-  out.append(shown);
+  AppendVisible(out, shown);
   if (cut)
     out.append("...");
 }
@@ -171,7 +173,11 @@ TDuration WriteExportRecord(TTextStream& out, const TEntryView& entry, const TEx
     p = PutTwo(p, duration.Minutes);
   }
   *p++ = fd;
-  out.Write(std::string_view(fixed, static_cast<std::size_t>(p - fixed)));
+  const std::string_view fields(fixed, static_cast<std::size_t>(p - fixed));
+  if (fd == '\n')
+    out.Write(fields);
+  else
+    out.WriteWithoutLineFeeds(fields);
 
   std::string_view text = entry.Activity;
   if (layout.RemoveReturns) {

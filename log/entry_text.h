@@ -48,7 +48,8 @@ std::string FormatHoursMinutes(int hours, int minutes, int hour_digits);
 // Hours and minutes from start to stop as the clocks show them, within a day.
 TDuration DurationOf(const TEntryView& entry, local_time::TPassClock& clock);
 
-// The line of the list window.
+// The line of the list window. The text ends at its first line break of any
+// kind, and its control bytes are shown as marks (AppendVisible).
 void AppendListLine(std::string& out, const TEntryView& entry, bool show_duration,
                     local_time::TPassClock& clock);
 

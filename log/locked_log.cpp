@@ -52,8 +52,10 @@ TStoreResult TLockedLog::ReadHeader() {
   Parked.clear();
   if (EndFound.Ok()) {
     Disk.RunningEntryPos = end;
-    if (Disk.Running == 1)
-      Parked = RecordBytesAt(file, end, Length);
+    if (Disk.Running == 1) {
+      if (const int error = RecordBytesAt(file, end, Length, Parked))
+        return TStoreResult::FromFileCall(TCode::ReadFailed, Name, error);
+    }
   }
   return TStoreResult::Success();
 }
@@ -70,12 +72,14 @@ TStoreResult TLockedLog::WriteAndSync(std::uint64_t offset, std::string_view byt
   return TStoreResult::Success();
 }
 
-void TLockedLog::Adopt(file_calls::TFile replacement) {
-  if (Outer) {
-    Outer->Adopt(std::move(replacement));
-    return;
-  }
+TStoreResult TLockedLog::Adopt(file_calls::TFile replacement) {
+  if (Outer)
+    return Outer->Adopt(std::move(replacement));
+  const int error = Handle.Close();
   Handle = std::move(replacement);
+  if (error)
+    return TStoreResult::FromFileCall(TStoreResult::TCode::WriteFailed, Name, error);
+  return TStoreResult::Success();
 }
 
 TStoreResult TLockedLog::Unlock() {

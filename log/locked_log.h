@@ -48,8 +48,8 @@ class TLockedLog {
   TStoreResult WriteAndSync(std::uint64_t offset, std::string_view bytes);
 
   // After the log was replaced by `replacement` (locked, under the log's
-  // name now): hold that instead.
-  void Adopt(file_calls::TFile replacement);
+  // name now): hold that instead. Says whether closing the old file failed.
+  TStoreResult Adopt(file_calls::TFile replacement);
 
   // Lets go of the lock; the result says whether closing the file failed.
   TStoreResult Unlock();

@@ -42,6 +42,19 @@ TLogDate TLogDate::Today() {
 }
 
 void TLogDate::Split(int& day, int& month, int& year) const {
+  if (JulianDay < (1u << 26)) {
+    // The same in 32-bit unsigned arithmetic, which cannot overflow here.
+    const std::uint32_t a = JulianDay + 32044;
+    const std::uint32_t b = (4 * a + 3) / 146097;
+    const std::uint32_t c = a - 146097 * b / 4;
+    const std::uint32_t d = (4 * c + 3) / 1461;
+    const std::uint32_t e = c - 1461 * d / 4;
+    const std::uint32_t m = (5 * e + 2) / 153;
+    day = static_cast<int>(e - (153 * m + 2) / 5 + 1);
+    month = static_cast<int>(m + 3 - 12 * (m / 10));
+    year = static_cast<int>(100 * b + d + m / 10) - 4800;
+    return;
+  }
   const long long a = static_cast<long long>(JulianDay) + 32044;
   const long long b = (4 * a + 3) / 146097;
   const long long c = a - 146097 * b / 4;

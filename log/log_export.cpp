@@ -1,10 +1,8 @@
 #include "log/log_export.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 
+#include "log/export_target.h"
 #include "log/log_options.h"
 #include "log/log_pass.h"
 #include "log/log_summary.h"
@@ -64,29 +62,16 @@ TStoreResult WriteExport(TTextStream& out, const TStepCallback& step) {
 }
 
 TStoreResult ExportLogFile(const std::string& path, const TStepCallback& step) {
-  using TCode = TStoreResult::TCode;
-  // Written beside the target and moved over it only when complete.
-  const std::string partial = path + ".partial";
-  std::FILE* file = std::fopen(partial.c_str(), "wb");
-  if (!file)
-    return TStoreResult::FromErrno(TCode::OpenFailed, path, errno);
-
-  TTextStream out(file);
+  TExportTarget target(path);
+  if (!target.File())
+    return target.GetError();
+  TTextStream out(target.File());
   TStoreResult result = WriteExport(out, step);
-  const bool flushed = out.Flush();
-  const int write_error = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (result.Ok() && !(flushed && closed)) {
-    result = TStoreResult::FromErrno(TCode::WriteFailed, path, flushed ? errno : write_error);
+  if (result.Ok() && !out.Flush())
+    result = TStoreResult::FromErrno(TStoreResult::TCode::WriteFailed, path, errno);
+  if (!result.Ok()) {
+    target.Abandon();
+    return target.Explain(result);
   }
-
-  std::error_code error;
-  if (result.Ok()) {
-    std::filesystem::rename(partial, path, error);
-    if (error)
-      result = TStoreResult::Failure(TCode::WriteFailed, path, error.message());
-  }
-  if (!result.Ok())
-    std::filesystem::remove(partial, error);
-  return result;
+  return target.Commit();
 }

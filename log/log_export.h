@@ -11,7 +11,7 @@ class TTextStream;
 // options of LogOptions say. `step` is called with 1 to N.
 TStoreResult WriteExport(TTextStream& out, const TStepCallback& step = {});
 
-// Exports into the file `path`, replacing it. The file appears only when the
-// whole log was read and written: a failure leaves no partial file behind and
-// an existing file of that name as it was.
+// Exports to `path` as TExportTarget says: "-" is standard output, and a
+// regular file appears only when the whole log was read and written, so a
+// failure leaves an existing file of that name as it was.
 TStoreResult ExportLogFile(const std::string& path, const TStepCallback& step = {});

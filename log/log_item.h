@@ -39,7 +39,8 @@ class TLogItem : public TStreamableBase {
 
   TDuration Duration() const;
 
-  // The line of the list window.
+  // The line of the list window. The text ends at its first line break of
+  // any kind, and its control bytes are shown as marks (AppendVisible).
   std::string ListLine(bool show_duration) const;
 
   TEntryView View() const { return {Date, StartTime, StopTime, Activity}; }

@@ -1,5 +1,6 @@
 #include "log/log_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -9,8 +10,33 @@
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 18;
-// The longest record: a text of 254 bytes.
-constexpr std::size_t kLongestRecord = log_format::RecordSize(254);
+constexpr std::size_t kLongestRecord = log_format::RecordSize(TLogItem::kMaxStoredText);
+
+// The bytes every record the store writes begins with: tag, '[' and the
+// class name with its length.
+constexpr unsigned char kRecordStart[] = {
+    log_format::kTagObject, log_format::kObjectBegin, 8, 'T', 'L', 'o', 'g', 'I', 't', 'e', 'm'};
+static_assert(sizeof kRecordStart == 3 + TLogItem::kClassName.size());
+
+enum class TFrame { Ok, Cut, Missing, Unreadable };
+
+// Whether the `avail` bytes at `p` begin with a framed record; `size`
+// receives its length. Cut: what there is matches, but the bytes end first.
+TFrame Frame(const unsigned char* p, std::size_t avail, std::size_t& size) {
+  if (avail > 0 && p[0] != log_format::kTagObject)
+    return p[0] == log_format::kTagNull ? TFrame::Missing : TFrame::Unreadable;
+  const std::size_t start = std::min(avail, sizeof kRecordStart);
+  if (std::memcmp(p, kRecordStart, start) != 0)
+    return TFrame::Unreadable;
+  // The class version at p + 11 is not checked.
+  if (avail < log_format::kRecordPrefixSize + 1)
+    return TFrame::Cut;
+  const unsigned char length_byte = p[log_format::kRecordPrefixSize];
+  size = log_format::RecordSize(length_byte == log_format::kMissingString ? 0 : length_byte);
+  if (avail < size)
+    return TFrame::Cut;
+  return p[size - 1] == log_format::kObjectEnd ? TFrame::Ok : TFrame::Unreadable;
+}
 
 }  // namespace
 
@@ -40,6 +66,11 @@ void TLogReader::Close() {
   File = nullptr;
 }
 
+void TLogReader::Salvage(std::uint32_t end) {
+  Salvaging = true;
+  SalvageEnd = end;
+}
+
 void TLogReader::Fail(TStoreResult::TCode code, std::string detail) {
   if (Error.Ok())
     Error = TStoreResult::Failure(code, Path, std::move(detail));
@@ -48,18 +79,103 @@ void TLogReader::Fail(TStoreResult::TCode code, std::string detail) {
 bool TLogReader::Fill(std::size_t needed) {
   if (End - Begin >= needed)
     return true;
-  if (!File)
+  if (!File || !Error.Ok())
     return false;
   std::memmove(Buffer.data(), Buffer.data() + Begin, End - Begin);
   End -= Begin;
   Begin = 0;
   while (End < needed) {
     const std::size_t got = std::fread(Buffer.data() + End, 1, Buffer.size() - End, File);
-    if (got == 0)
+    if (got == 0) {
+      if (std::ferror(File))
+        Error = TStoreResult::FromErrno(TStoreResult::TCode::ReadFailed, Path, errno);
       return false;
+    }
     End += got;
   }
   return true;
+}
+
+void TLogReader::Consume(std::size_t n) {
+  Begin += n;
+  Pos += static_cast<std::uint32_t>(n);
+}
+
+TLogReader::TDecode TLogReader::Decode(TEntryView* entry, std::size_t& size) {
+  Fill(kLongestRecord);
+  const std::size_t avail = End - Begin;
+  if (avail == 0)
+    return TDecode::Ends;
+  switch (Frame(Buffer.data() + Begin, avail, size)) {
+    case TFrame::Cut:
+      return TDecode::EndsInside;
+    case TFrame::Missing:
+      return TDecode::Missing;
+    case TFrame::Unreadable:
+      return TDecode::Unreadable;
+    case TFrame::Ok:
+      break;
+  }
+  if (entry) {
+    const unsigned char* p = Buffer.data() + Begin;
+    entry->Date = TLogDate(byte_coding::GetUint32(p + 15));
+    entry->StartTime = TLogTime(byte_coding::GetUint32(p + 19));
+    entry->StopTime = TLogTime(byte_coding::GetUint32(p + 23));
+    entry->Activity =
+        std::string_view(reinterpret_cast<const char*>(p) + log_format::kRecordPrefixSize + 1,
+                         size - log_format::RecordSize(0));
+  }
+  return TDecode::Ok;
+}
+
+bool TLogReader::Plausible() {
+  std::size_t size = 0;
+  if (Decode(nullptr, size) != TDecode::Ok)
+    return false;
+  static const std::uint32_t last_day = TLogDate::FromDayMonthYear(31, 12, 2037).Value();
+  const unsigned char* p = Buffer.data() + Begin;
+  const std::uint32_t date = byte_coding::GetUint32(p + 15);
+  const std::uint32_t start = byte_coding::GetUint32(p + 19);
+  const std::uint32_t stop = byte_coding::GetUint32(p + 23);
+  if (date < TLogDate::kDay1901 || date > last_day || start == 0 || stop < start)
+    return false;
+  // What follows must be a record too, or the end.
+  Fill(size + kLongestRecord);
+  const std::size_t avail = End - Begin;
+  if (avail == size)
+    return true;
+  std::size_t next_size = 0;
+  const TFrame next = Frame(Buffer.data() + Begin + size, avail - size, next_size);
+  return next == TFrame::Ok || next == TFrame::Cut;
+}
+
+bool TLogReader::SkipDamage() {
+  const std::uint32_t from = Pos;
+  Consume(1);
+  bool found = false;
+  while (!found) {
+    // Fill fails only where the file ends, so whatever is left then is too
+    // short to hold a record.
+    Fill(sizeof kRecordStart);
+    const std::size_t avail = End - Begin;
+    if (avail < sizeof kRecordStart) {
+      Consume(avail);
+      break;
+    }
+    const unsigned char* first = Buffer.data() + Begin;
+    const unsigned char* hit =
+        std::search(first, first + avail, std::begin(kRecordStart), std::end(kRecordStart));
+    if (hit == first + avail) {
+      Consume(avail - (sizeof kRecordStart - 1));
+      continue;
+    }
+    Consume(static_cast<std::size_t>(hit - first));
+    found = Plausible();
+    if (!found)
+      Consume(1);
+  }
+  SkippedBytes.push_back({from, Pos - from});
+  return found;
 }
 
 std::unique_ptr<TLogItem> TLogReader::Read() {
@@ -84,53 +200,38 @@ bool TLogReader::ReadView(TEntryView& entry) {
   using TCode = TStoreResult::TCode;
   if (Failed())
     return false;
+  std::size_t size = 0;
+  // Behind damage, a record at the salvage end is not an entry.
+  const auto at_end = [this] { return !SkippedBytes.empty() && Pos == SalvageEnd; };
+  if (Salvaging && at_end())
+    return false;
+  TDecode decoded = Decode(&entry, size);
+  if (decoded != TDecode::Ok && Salvaging && !Failed()) {
+    if (decoded == TDecode::Ends || !SkipDamage() || at_end())
+      return false;
+    decoded = Decode(&entry, size);
+  }
+  if (Failed())
+    return false;
+  if (decoded == TDecode::Ok) {
+    Consume(size);
+    return true;
+  }
   // Only a failure spends the time to format its offset.
-  const auto at = [this] { return " at offset " + std::to_string(Pos); };
-  // One fill for the longest record; near the end of the file what there is.
-  Fill(kLongestRecord);
-  const std::size_t held = End - Begin;
-  if (held < 1) {
-    Fail(TCode::Damaged, "the file ends" + at());
-    return false;
+  const std::string at = " at offset " + std::to_string(Pos);
+  switch (decoded) {
+    case TDecode::Ends:
+      Fail(TCode::Damaged, "the file ends" + at);
+      break;
+    case TDecode::EndsInside:
+      Fail(TCode::Damaged, "the file ends inside the record" + at);
+      break;
+    case TDecode::Missing:
+      Fail(TCode::Damaged, "a missing entry" + at);
+      break;
+    default:
+      Fail(TCode::Damaged, "an unreadable record" + at);
+      break;
   }
-  const unsigned char* p = Buffer.data() + Begin;
-  const unsigned char tag = p[0];
-  if (tag != log_format::kTagObject) {
-    Fail(TCode::Damaged,
-         (tag == log_format::kTagNull ? "a missing entry" : "an unreadable record") + at());
-    return false;
-  }
-  // The prefix and the text's length byte.
-  if (held < log_format::kRecordPrefixSize + 1) {
-    Fail(TCode::Damaged, "the file ends inside the record" + at());
-    return false;
-  }
-  if (p[1] != log_format::kObjectBegin || p[2] != TLogItem::kClassName.size() ||
-      std::memcmp(p + 3, TLogItem::kClassName.data(), TLogItem::kClassName.size()) != 0) {
-    Fail(TCode::Damaged, "an unreadable record" + at());
-    return false;
-  }
-  // The class version at p + 11 is not checked.
-  const std::uint32_t date = byte_coding::GetUint32(p + 15);
-  const std::uint32_t start = byte_coding::GetUint32(p + 19);
-  const std::uint32_t stop = byte_coding::GetUint32(p + 23);
-  const unsigned char length_byte = p[log_format::kRecordPrefixSize];
-  const std::size_t text_length = length_byte == log_format::kMissingString ? 0 : length_byte;
-  const std::size_t size = log_format::RecordSize(text_length);
-  if (held < size) {
-    Fail(TCode::Damaged, "the file ends inside the record" + at());
-    return false;
-  }
-  if (p[size - 1] != log_format::kObjectEnd) {
-    Fail(TCode::Damaged, "an unreadable record" + at());
-    return false;
-  }
-  entry.Date = TLogDate(date);
-  entry.StartTime = TLogTime(start);
-  entry.StopTime = TLogTime(stop);
-  entry.Activity = std::string_view(
-      reinterpret_cast<const char*>(p) + log_format::kRecordPrefixSize + 1, text_length);
-  Begin += size;
-  Pos += static_cast<std::uint32_t>(size);
-  return true;
+  return false;
 }

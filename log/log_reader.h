@@ -1,8 +1,10 @@
 // Reads entry records of a log one by one, from a given offset on.
 //
-// Once a read fails the reader stays failed for the rest of its pass, and
-// Error() says why: the end of the file, or a record that is not framed as an
-// entry.
+// Strict by default: once a read fails the reader stays failed for the rest
+// of its pass, and Error() says why: the end of the file, or a record that is
+// not framed as an entry. A salvaging reader instead skips a record it cannot
+// decode up to the next record that decodes and is plausible, and keeps a
+// note of every stretch of bytes it skipped.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,13 @@
 #include "log/log_item.h"
 #include "log/store_result.h"
 
+// Bytes a salvaging reader passed over: where they start and how many.
+struct TSkippedBytes {
+  std::uint32_t Offset = 0;
+  std::uint32_t Length = 0;
+  friend bool operator==(const TSkippedBytes&, const TSkippedBytes&) = default;
+};
+
 class TLogReader {
  public:
   // Opens `path`, consumes the stream header and moves to `offset`.
@@ -24,10 +33,15 @@ class TLogReader {
 
   bool IsOpen() const { return File != nullptr; }
 
+  // From now on damaged records are skipped rather than failing the pass.
+  // Reading ends, without a failure, at the end of the file, or, once bytes
+  // were skipped, at a record that starts at `end`.
+  void Salvage(std::uint32_t end = UINT32_MAX);
+
   // The next entry, owned by the caller, or nothing when it cannot be read.
   std::unique_ptr<TLogItem> Read();
   // Reads the next entry into `item`, reusing its storage; false when it
-  // cannot be read.
+  // cannot be read (strict) or when the end is reached (salvaging).
   bool ReadInto(TLogItem& item);
   // The same without a copy: the activity is a view of the reader's buffer,
   // valid until the next read.
@@ -37,12 +51,26 @@ class TLogReader {
   std::uint32_t Position() const { return Pos; }
   bool Failed() const { return !Error.Ok(); }
   const TStoreResult& GetError() const { return Error; }
+  // What a salvaging reader skipped so far, in file order.
+  const std::vector<TSkippedBytes>& Skipped() const { return SkippedBytes; }
 
   void Close();
 
  private:
+  enum class TDecode { Ok, Ends, EndsInside, Missing, Unreadable };
+
   bool Fill(std::size_t needed);  // makes `needed` bytes available, or fails
   void Fail(TStoreResult::TCode code, std::string detail);
+  // Decodes the record at Begin into `entry` (when given) without consuming
+  // it; `size` receives its length.
+  TDecode Decode(TEntryView* entry, std::size_t& size);
+  // Whether the record at Begin could be one the store wrote, and what
+  // follows it decodes too or the end is reached.
+  bool Plausible();
+  // Moves past damaged bytes to the next plausible record; false when the end
+  // is reached first.
+  bool SkipDamage();
+  void Consume(std::size_t n);
 
   std::string Path;
   std::FILE* File = nullptr;
@@ -51,4 +79,7 @@ class TLogReader {
   std::size_t End = 0;    // one past the last valid byte in Buffer
   std::uint32_t Pos = 0;
   TStoreResult Error;
+  bool Salvaging = false;
+  std::uint32_t SalvageEnd = UINT32_MAX;
+  std::vector<TSkippedBytes> SkippedBytes;
 };

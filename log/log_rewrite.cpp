@@ -42,8 +42,10 @@ TStoreResult ReplaceLog(TLockedLog& log, const std::function<void(TLogWriter&)>&
   file_calls::TFile replacement;
   TStoreResult result = ReplaceFile(log.Path(), write, &replacement);
   if (replacement.IsOpen()) {
-    log.Adopt(std::move(replacement));
+    TStoreResult adopted = log.Adopt(std::move(replacement));
     RenewLogPresence(log.Path());
+    if (result.Ok())
+      result = adopted;
   }
   return result;
 }
@@ -166,7 +168,8 @@ TStoreResult CopyLogFile(const std::string& destination) {
         out.WriteBytes(std::string_view(buffer.get(), body));
       },
       &replacement);
-  replacement.Close();
+  if (const int error = replacement.Close(); error && result.Ok())
+    result = TStoreResult::FromFileCall(TCode::WriteFailed, destination, error);
   if (TStoreResult unlocked = log.Unlock(); result.Ok())
     result = unlocked;
   return result;

@@ -41,9 +41,8 @@ TStoreResult AppendBeforeParked(TLockedLog& log, const std::string& record, std:
   });
 }
 
-}  // namespace
-
-TStoreResult AppendLogEntry(const TLogItem& entry) {
+// Appends `entry`; `stopped` when it is the activity that was being timed.
+TStoreResult Append(const TLogItem& entry, bool stopped) {
   if (!Fits(entry.Activity))
     return TStoreResult::Failure(TCode::TextTooLong, LogOptions.FileName,
                                  "The activity holds more than 254 characters");
@@ -62,12 +61,17 @@ TStoreResult AppendLogEntry(const TLogItem& entry) {
   const auto new_end = static_cast<std::uint32_t>(end);
 
   TStoreResult result;
-  if (!log.ParkedRecord().empty()) {
+  if (!stopped && !log.ParkedRecord().empty()) {
     result = AppendBeforeParked(log, record, count, new_end);
   } else {
+    // A stopped activity's record goes over its parked one: until the header
+    // says otherwise, the parked record read there has the same start.
+    TLogOptions values = disk;
+    if (stopped)
+      values.Running = 0;
     result = log.WriteAndSync(disk.RunningEntryPos, record);
     if (result.Ok())
-      result = WriteHeader(log, disk, count, new_end);
+      result = WriteHeader(log, values, count, new_end);
   }
   const TLogOptions adopted = disk;
   if (TStoreResult unlocked = log.Unlock(); result.Ok())
@@ -76,6 +80,16 @@ TStoreResult AppendLogEntry(const TLogItem& entry) {
     return result;
   store_rewrite::AdoptOffsets(adopted, count, new_end);
   return result;
+}
+
+}  // namespace
+
+TStoreResult AppendLogEntry(const TLogItem& entry) {
+  return Append(entry, false);
+}
+
+TStoreResult StoreStoppedActivity(const TLogItem& entry) {
+  return Append(entry, true);
 }
 
 TStoreResult WriteListOptions() {

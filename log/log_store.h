@@ -54,6 +54,11 @@ TStoreResult RefreshLogHeader();
 // together; a parked running activity stays parked behind the entries.
 TStoreResult AppendLogEntry(const TLogItem& entry);
 
+// Stores `entry`, the activity that was being timed, as AppendLogEntry does,
+// and records in the same header write that no activity is timed any more:
+// a parked activity is this one, and is not kept.
+TStoreResult StoreStoppedActivity(const TLogItem& entry);
+
 // Replaces the entries of the log with `entries`, in order, in a new file
 // renamed over the log; the count and the end are theirs, a parked activity
 // stays. With `version` the rewrite is refused (Changed) unless the log is

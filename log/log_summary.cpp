@@ -1,7 +1,7 @@
 #include "log/log_summary.h"
 
 #include "log/log_options.h"
-#include "log/log_pass.h"
+#include "log/log_salvage.h"
 
 void AddDuration(TTotalDuration& total, TDuration duration) {
   total.Minutes += duration.Minutes;
@@ -16,27 +16,28 @@ TSummaryResult SummarizeLog(const TStepCallback& step) {
   TLogSummary summary{};
   CopyToField(summary.ProjectName, LogOptions.ProjectName);
   CopyToField(summary.ProjectOwner, LogOptions.ProjectOwner);
-  CopyToField(summary.EntryCount, std::to_string(LogOptions.EntryCount));
 
   TTotalDuration total;
   local_time::TPassClock clock;
-  TLogItem last{TLogDate(), TLogTime(), TLogTime(), std::string()};
-  const TStoreResult read = VisitEntries(step, [&](const TEntryView& entry, std::uint32_t i) {
-    if (i == 1) {
-      const TLogItem first{entry.Date, entry.StartTime, entry.StopTime, std::string()};
-      CopyToField(summary.FirstDate, first.DateText());
-      CopyToField(summary.FirstTime, TLogItem::TimeText(first.StartTime));
-    }
-    AddDuration(total, DurationOf(entry, clock));
-    if (i == LogOptions.EntryCount)
-      last = TLogItem{entry.Date, entry.StartTime, entry.StopTime, std::string()};
-  });
-  if (!read.Ok())
-    return {read, std::nullopt};
-  if (LogOptions.EntryCount > 0) {
+  TLogItem last{TLogDate(), TLogTime(), TLogTime(), std::string()};  // its date and stop
+  const TSalvageResult read =
+      VisitReadableEntries(step, [&](const TEntryView& entry, std::uint32_t i) {
+        if (i == 1) {
+          const TLogItem first{entry.Date, entry.StartTime, entry.StopTime, std::string()};
+          CopyToField(summary.FirstDate, first.DateText());
+          CopyToField(summary.FirstTime, TLogItem::TimeText(first.StartTime));
+        }
+        AddDuration(total, DurationOf(entry, clock));
+        last.Date = entry.Date;
+        last.StopTime = entry.StopTime;
+      });
+  if (!read.Status.Ok())
+    return {read.Status, std::nullopt};
+  CopyToField(summary.EntryCount, std::to_string(read.Damage.Found));
+  if (read.Damage.Found > 0) {
     CopyToField(summary.LastDate, last.DateText());
     CopyToField(summary.LastTime, TLogItem::TimeText(last.StopTime));
   }
   CopyToField(summary.TotalTime, FormatHoursMinutes(total.Hours, total.Minutes, 1));
-  return {TStoreResult::Success(), summary};
+  return {read.AsFailure(LogOptions.FileName), summary};
 }

@@ -29,9 +29,11 @@ struct TLogSummary {
 static_assert(sizeof(TLogSummary) == 250);
 
 struct TSummaryResult {
-  TStoreResult Status;
-  std::optional<TLogSummary> Summary;  // only when every entry was read
+  TStoreResult Status;                 // fails for damage too
+  std::optional<TLogSummary> Summary;  // of the entries that could be read
 };
 
-// "First" and "last" are positions in the file. `step` is called with 1 to N.
+// "First" and "last" are positions in the file; in a damaged log, of the
+// entries that can be read, which the count then gives. `step` is called with
+// 1 to N.
 TSummaryResult SummarizeLog(const TStepCallback& step = {});

@@ -32,6 +32,13 @@ class TTextStream {
       Flush();
   }
 
+  // Writes `text`, which holds no line feed.
+  void WriteWithoutLineFeeds(std::string_view text) {
+    Buffer.append(text);
+    if (File && Buffer.size() >= kFlushSize)
+      Flush();
+  }
+
   // Hands the buffered bytes to the file; false once a write has failed.
   bool Flush();
   bool Failed() const { return WriteFailed; }

@@ -13,11 +13,14 @@
 #define IDD_EXPORT_LOG 1505
 #define IDD_EDIT_ACTIVITY 1506
 #define IDD_ABOUT 1507
+#define IDD_REPORT_RANGE 1508
+#define IDD_START_EARLIER 1509
 
 // Images, accelerator tables and strings.
 #define IDB_BUTTON_FACES 6000
 #define IDA_MAIN_WINDOW 6001
 #define IDA_LIST_WINDOW 6002
+#define IDA_REPORT_WINDOW 6003
 #define IDI_STOPWATCH 12131
 #define IDS_LOG_FILE_FILTER 5012
 #define IDS_TEXT_FILE_FILTER 5013
@@ -34,6 +37,18 @@
 #define IDM_SORT 2606
 #define IDM_LIST_EDIT 2605
 #define IDM_INFORMATION 2604
+#define IDM_REPORT 2607
+#define IDM_START_EARLIER 2608
+
+// Commands of the report window (Close is IDM_EXIT there too).
+#define IDM_REPORT_THIS_WEEK 2701
+#define IDM_REPORT_LAST_WEEK 2702
+#define IDM_REPORT_THIS_MONTH 2703
+#define IDM_REPORT_CUSTOM_RANGE 2704
+#define IDM_REPORT_BY_DAY 2705
+#define IDM_REPORT_BY_CATEGORY 2706
+#define IDM_REPORT_COPY 2707
+#define IDM_REPORT_SAVE 2708
 
 // Commands of the list window (Close is IDM_EXIT, 24338, there too).
 #define IDM_EDIT_SELECTED 26102
@@ -54,6 +69,8 @@
 // Child windows of the main and list windows.
 #define IDC_START_STOP_BUTTON 25999
 #define IDC_ENTRY_LIST 9091
+#define IDC_REPORT_TABLE 9092
+#define IDC_LIST_FILTER 9093
 
 // Help buttons: 9 in every dialog but the new-log dialog.
 #define IDC_HELP_BUTTON 9
@@ -113,3 +130,8 @@
 #define IDC_ABOUT_VERSION 118
 #define IDC_ABOUT_NOTICE 120
 #define IDC_ABOUT_SPECIAL_BUILD 122
+
+// Report range dialog (1508) and the start-earlier dialog (1509).
+#define IDC_REPORT_FROM 140
+#define IDC_REPORT_TO 141
+#define IDC_START_EARLIER_TIME 142

@@ -5,6 +5,7 @@
 #include "platform/gui/picture_edit.h"
 #include "platform/gui/static.h"
 #include "res/resource_ids.h"
+#include "ui/activity_completions.h"
 #include "ui/help_commands.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEnterDialog::TEnterDialog(TWindow* parent, int resourceId, unsigned long helpCo
   Start = new TPictureEdit(this, IDC_ENTRY_START, kShortField, kTimePicture);
   Stop = new TPictureEdit(this, IDC_ENTRY_STOP, kShortField, kTimePicture);
   // No longer text than a log record can hold.
-  new TEdit(this, IDC_ENTRY_ACTIVITY, sizeof(TEntryTransfer::Activity));
+  OfferActivityCompletions(*new TEdit(this, IDC_ENTRY_ACTIVITY, sizeof(TEntryTransfer::Activity)));
 }
 
 TEnterDialog::~TEnterDialog() = default;

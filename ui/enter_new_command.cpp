@@ -7,5 +7,5 @@
 void TMainWindow::CmEnterNew() {
   TLogItem entry;
   if (RunEntryDialog(entry, this, LogOptions.EntryCount + 1, TEntryForm::New))
-    StoreEntry(entry);
+    StoreEntry(entry, false);
 }

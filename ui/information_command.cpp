@@ -14,7 +14,7 @@ void TMainWindow::CmInformation() {
     result = SummarizeLog(progress.Step());
   }
   // A damaged log gets no summary: it would show entries that were not read.
-  if (!result.Summary) {
+  if (!result.Status.Ok()) {
     ReportStoreResult(this, result.Status);
     return;
   }

@@ -1,15 +1,17 @@
 #include "ui/list_window.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "app/program_globals.h"
 #include "app/settings.h"
 #include "log/log_options.h"
-#include "log/log_pass.h"
-#include "log/log_reader.h"
+#include "log/log_repair.h"
+#include "log/log_salvage.h"
 #include "log/log_store.h"
 #include "platform/gui/dc.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/owner_data_list_box.h"
 #include "res/resource_ids.h"
 #include "ui/about_dialog.h"
@@ -20,18 +22,8 @@
 
 namespace {
 
-// The entries before the first one that cannot be read, in file order.
-std::vector<std::unique_ptr<TLogItem>> ReadableEntries() {
-  std::vector<std::unique_ptr<TLogItem>> items;
-  TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
-  for (std::uint32_t i = 0; i < LogOptions.EntryCount; ++i) {
-    std::unique_ptr<TLogItem> item = reader.Read();
-    if (!item)
-      break;
-    items.push_back(std::move(item));
-  }
-  return items;
-}
+// What the filter box holds: a category and tags.
+constexpr int kFilterLength = 255;
 
 }  // namespace
 
@@ -39,9 +31,10 @@ TListWindow::TListWindow(TWindow* parent) : TFrameWindow(parent, {}) {
   List = new TOwnerDataListBox(this, IDC_ENTRY_LIST, 0, 0, 200, 200);
   List->Attr.Style =
       (List->Attr.Style & ~WS_BORDER) | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
-  List->SetLineSource([this](int index) {
-    return Entries[static_cast<std::size_t>(index)].ListLine(LogOptions.ShowDuration == 1);
-  });
+  List->SetLineSource(
+      [this](int index) { return Entries[EntryAt(index)].ListLine(LogOptions.ShowDuration == 1); });
+  FilterBox = new TEdit(this, IDC_LIST_FILTER, "", 0, 200, 200, kFilterHeight, kFilterLength);
+  FilterBox->SetCueBanner("Filter: category #tag");
 
   Attr.X = ReadSetting(settings::ListWindowXPos);
   Attr.Y = ReadSetting(settings::ListWindowYPos);
@@ -75,6 +68,7 @@ const TResponseTable& TListWindow::GetResponseTable() const {
           EV_COMMAND(IDM_EDIT_SELECTED, &TListWindow::CmEdit),
           EV_COMMAND_ENABLE(IDM_EDIT_SELECTED, &TListWindow::CeSelection),
           EV_CHILD_NOTIFY(IDC_ENTRY_LIST, LBN_DBLCLK, &TListWindow::CmEdit),
+          EV_CHILD_NOTIFY(IDC_LIST_FILTER, EN_CHANGE, &TListWindow::EvFilterChange),
           EV_COMMAND(IDM_ADD_NEW, &TListWindow::CmAdd),
           EV_COMMAND_ENABLE(IDM_ADD_NEW, &TListWindow::CeAdd),
           EV_COMMAND(IDM_DELETE_SELECTION, &TListWindow::CmDelete),
@@ -106,25 +100,52 @@ void TListWindow::LoadEntries() {
   Entries = TSortedLogItems();
   ReadOnly = false;
   // Another program may have added entries since the log was opened.
-  TStoreResult result = RefreshLogHeader();
-  if (result.Ok()) {
+  TSalvageResult read;
+  read.Status = RefreshLogHeader();
+  if (read.Status.Ok()) {
     TPassProgress progress(this, "Loading Activities", LogOptions.EntryCount);
-    result = ReadAllEntries(Entries, progress.Step(), &EndPos);
+    read = ReadReadableEntries(Entries, progress.Step(), &EndPos);
   }
+  const TStoreResult result = read.AsFailure(LogOptions.FileName);
   if (!result.Ok()) {
     // What was read is shown; since the rest is not, writing the list back
-    // would drop it.
-    Entries.AddAll(ReadableEntries());
+    // would drop it, unless the user has the log repaired.
     ReadOnly = true;
     EndPos = LogOptions.RunningEntryPos;
-    MessageBox(this,
-               result.Message() + " The list shows the " + std::to_string(Entries.Count()) +
-                   " entries before the damage and cannot be changed.",
-               "File Error", MB_OK | MB_ICONSTOP);
+    const std::string shown = result.Message() + " The list shows the " +
+                              std::to_string(Entries.Count()) +
+                              " entries that can be read and cannot be changed.";
+    if (!read.Status.Ok()) {
+      MessageBox(this, shown, "File Error", MB_OK | MB_ICONSTOP);
+    } else if (MessageBox(this,
+                          shown + "\n\nRepair the log? It then holds these entries only; the "
+                                  "damaged file is kept beside it.",
+                          "File Error", MB_YESNO | MB_ICONSTOP) == IDYES) {
+      Repair();
+    }
   } else if (!ReadLogVersion(EndPos, Version).Ok()) {
     ReadOnly = true;
   }
-  List->ResetLines(static_cast<int>(Entries.Count()));
+  ShowEntries();
+}
+
+void TListWindow::Repair() {
+  TRepairResult repair;
+  {
+    TPassProgress progress(this, "Repairing Log", LogOptions.EntryCount);
+    repair = RepairLogFile(progress.Step());
+  }
+  if (!ReportStoreResult(this, repair.Status))
+    return;
+  Entries = TSortedLogItems();
+  const TSalvageResult read = ReadReadableEntries(Entries, {}, &EndPos);
+  if (!ReportStoreResult(this, read.AsFailure(LogOptions.FileName)) ||
+      !ReportStoreResult(this, ReadLogVersion(EndPos, Version))) {
+    return;
+  }
+  ReadOnly = false;
+  MessageBox(this, "The damaged log was kept as " + repair.DamagedCopy + ".", "Log Repaired",
+             MB_OK | MB_ICONINFORMATION);
 }
 
 TStoreResult TListWindow::WriteEntries() {
@@ -155,7 +176,9 @@ void TListWindow::Paint(TDC& dc, bool erase, TRect& rect) {
 
 void TListWindow::PlaceList(int clientWidth, int clientHeight) {
   const int top = LogOptions.ShowHeaders == 1 ? kHeaderHeight : 0;
-  List->MoveWindow(0, top, clientWidth, clientHeight - top, true);
+  const int filter_top = std::max(top, clientHeight - kFilterHeight);
+  List->MoveWindow(0, top, clientWidth, filter_top - top, true);
+  FilterBox->MoveWindow(0, filter_top, clientWidth, clientHeight - filter_top, true);
 }
 
 void TListWindow::EvSize(unsigned, const TSize& size) {

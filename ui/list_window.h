@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "log/entry_filter.h"
 #include "log/log_store.h"
 #include "log/sorted_log_items.h"
 #include "log/store_result.h"
@@ -14,17 +15,25 @@
 #include "platform/gui/frame_window.h"
 
 class TCommandEnabler;
+class TEdit;
 class TOwnerDataListBox;
 
 class TListWindow : public TFrameWindow {
  public:
   static constexpr int kHeaderHeight = 20;
+  // The filter box under the list.
+  static constexpr int kFilterHeight = 24;
 
   explicit TListWindow(TWindow* parent);
   ~TListWindow() override;
 
   const TSortedLogItems& GetEntries() const { return Entries; }
   TOwnerDataListBox& GetList() const { return *List; }
+  TEdit& GetFilterBox() const { return *FilterBox; }
+  // The entry shown on a line of the list, and the line of an entry (-1 when
+  // the filter hides it).
+  std::size_t EntryAt(int line) const;
+  int LineOf(std::size_t entry) const;
   // False once the log could not be read to its end: the window then allows
   // no change, so that it never writes the log from what it did not read.
   bool AllowsChanges() const { return !ReadOnly; }
@@ -39,6 +48,8 @@ class TListWindow : public TFrameWindow {
  private:
   // Reads the header and every entry of the log.
   void LoadEntries();
+  // Repairs the damaged log the list was read from and reads it again.
+  void Repair();
   // Writes every entry in list order, then the list options. Refused when
   // another program changed the log since the list was read.
   TStoreResult WriteEntries();
@@ -47,6 +58,12 @@ class TListWindow : public TFrameWindow {
   // changed the log, so that nothing of either is lost.
   void RecoverFromWrite(const TStoreResult& failure, const std::string& consequence);
   void ShowSelectedLine(int index);
+  // The lines after the entries changed: one more at `entry`, one fewer at
+  // `line`, or all of them afresh while a filter picks what is shown.
+  void EntryAdded(std::size_t entry);
+  void LineRemoved(int line);
+  void ShowEntries();
+  void EvFilterChange();
 
   void CmEdit();
   void CmAdd();
@@ -72,6 +89,10 @@ class TListWindow : public TFrameWindow {
 
   TSortedLogItems Entries;
   TOwnerDataListBox* List;  // a child window, deleted with this one
+  TEdit* FilterBox;         // a child window, deleted with this one
+  TEntryFilter Filter;
+  // While the filter is not empty: the entries shown, one a line, in order.
+  std::vector<std::size_t> Shown;
   // Just past the last entry record this window has read or written: where
   // an entry announced by the main window is read.
   std::uint32_t EndPos = 0;

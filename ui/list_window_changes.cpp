@@ -2,12 +2,14 @@
 // entries the main window announces. Each change is made in memory, then the
 // log is written again whole; a change the log does not take is taken back,
 // so that the window always shows what the log holds.
+#include <algorithm>
 #include <memory>
 
 #include "app/program_globals.h"
 #include "log/log_options.h"
 #include "log/log_reader.h"
 #include "platform/core/message_box.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/owner_data_list_box.h"
 #include "ui/entry_dialog_run.h"
 #include "ui/list_window.h"
@@ -20,6 +22,57 @@ constexpr const char* kNotChanged = "The change is not made.";
 
 void TListWindow::ShowSelectedLine(int index) {
   List->SetSelIndex(index);
+}
+
+std::size_t TListWindow::EntryAt(int line) const {
+  const auto l = static_cast<std::size_t>(line);
+  return Filter.IsEmpty() ? l : Shown[l];
+}
+
+int TListWindow::LineOf(std::size_t entry) const {
+  if (Filter.IsEmpty())
+    return static_cast<int>(entry);
+  const auto found = std::lower_bound(Shown.begin(), Shown.end(), entry);
+  return found != Shown.end() && *found == entry ? static_cast<int>(found - Shown.begin()) : -1;
+}
+
+void TListWindow::ShowEntries() {
+  Shown.clear();
+  if (Filter.IsEmpty()) {
+    List->ResetLines(static_cast<int>(Entries.Count()));
+    return;
+  }
+  for (std::size_t i = 0; i < Entries.Count(); ++i) {
+    if (Filter.Matches(Entries[i].Activity))
+      Shown.push_back(i);
+  }
+  List->ResetLines(static_cast<int>(Shown.size()));
+}
+
+void TListWindow::EntryAdded(std::size_t entry) {
+  if (Filter.IsEmpty()) {
+    List->InsertLine(static_cast<int>(entry));
+  } else {
+    ShowEntries();
+  }
+}
+
+void TListWindow::LineRemoved(int line) {
+  if (Filter.IsEmpty()) {
+    List->RemoveLine(line);
+  } else {
+    ShowEntries();
+  }
+}
+
+void TListWindow::EvFilterChange() {
+  const int selected = List->GetSelIndex();
+  const std::size_t kept = selected >= 0 ? EntryAt(selected) : 0;
+  Filter = TEntryFilter(FilterBox->GetText());
+  ShowEntries();
+  // The entry selected stays selected while the filter shows it.
+  if (selected >= 0)
+    ShowSelectedLine(LineOf(kept));
 }
 
 void TListWindow::RecoverFromWrite(const TStoreResult& failure, const std::string& consequence) {
@@ -36,7 +89,7 @@ void TListWindow::CmEdit() {
   const int selected = List->GetSelIndex();
   if (selected < 0 || ReadOnly)
     return;
-  const auto s = static_cast<std::size_t>(selected);
+  const std::size_t s = EntryAt(selected);
   TLogItem changed = Entries[s];
   if (!RunEntryDialog(changed, this, static_cast<unsigned>(selected) + 1, TEntryForm::Edit))
     return;
@@ -44,20 +97,20 @@ void TListWindow::CmEdit() {
   std::unique_ptr<TLogItem> item = Entries.Detach(s);
   const TLogItem before = *item;
   *item = std::move(changed);
-  List->RemoveLine(selected);
+  LineRemoved(selected);
   const std::size_t k = Entries.Add(std::move(item));
   const TStoreResult result = WriteEntries();
   if (!result.Ok()) {
     std::unique_ptr<TLogItem> back = Entries.Detach(k);
     *back = before;
-    const auto restored = static_cast<int>(Entries.Add(std::move(back)));
-    List->InsertLine(restored);
-    ShowSelectedLine(restored);
+    const std::size_t restored = Entries.Add(std::move(back));
+    EntryAdded(restored);
+    ShowSelectedLine(LineOf(restored));
     RecoverFromWrite(result, kNotChanged);
     return;
   }
-  List->InsertLine(static_cast<int>(k));
-  ShowSelectedLine(static_cast<int>(k));
+  EntryAdded(k);
+  ShowSelectedLine(LineOf(k));
 }
 
 void TListWindow::CmAdd() {
@@ -69,12 +122,13 @@ void TListWindow::CmAdd() {
 
   ++LogOptions.EntryCount;
   const std::size_t k = Entries.Add(std::move(item));
-  List->InsertLine(static_cast<int>(k));
-  ShowSelectedLine(static_cast<int>(k));
+  EntryAdded(k);
+  ShowSelectedLine(LineOf(k));
   const TStoreResult result = WriteEntries();
   if (!result.Ok()) {
+    const int line = LineOf(k);
     Entries.Destroy(k);
-    List->RemoveLine(static_cast<int>(k));
+    LineRemoved(line);
     --LogOptions.EntryCount;
     RecoverFromWrite(result, "The entry is not added.");
     return;
@@ -92,18 +146,18 @@ void TListWindow::CmDelete() {
     return;
   }
 
-  const auto s = static_cast<std::size_t>(selected);
+  const std::size_t s = EntryAt(selected);
   // Kept until the log has taken the change.
   std::unique_ptr<TLogItem> deleted = Entries.Detach(s);
-  List->RemoveLine(selected);
+  LineRemoved(selected);
   ShowSelectedLine(selected);
   --LogOptions.EntryCount;
   const TStoreResult result = WriteEntries();
   if (!result.Ok()) {
     ++LogOptions.EntryCount;
-    const auto restored = static_cast<int>(Entries.Add(std::move(deleted)));
-    List->InsertLine(restored);
-    ShowSelectedLine(restored);
+    const std::size_t restored = Entries.Add(std::move(deleted));
+    EntryAdded(restored);
+    ShowSelectedLine(LineOf(restored));
     RecoverFromWrite(result, "The entry is not deleted.");
     return;
   }
@@ -135,7 +189,7 @@ LRESULT TListWindow::EvNewEntry(WPARAM, LPARAM) {
     ReadOnly = true;
   Version.EntryCount = count;
   const std::size_t k = Entries.Add(std::move(item));
-  List->InsertLine(static_cast<int>(k));
+  EntryAdded(k);
   if (ReadOnly)
     return 0;
   const TStoreResult result = WriteEntries();

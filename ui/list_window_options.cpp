@@ -6,7 +6,7 @@
 
 void TListWindow::CmShowDuration() {
   LogOptions.ShowDuration = 1 - LogOptions.ShowDuration;
-  List->ResetLines(static_cast<int>(Entries.Count()));
+  ShowEntries();
   Invalidate(true);
 }
 

@@ -19,6 +19,9 @@ bool IdleWithEntries(const TLogOptions& o) {
 bool HaveLog(const TLogOptions& o) {
   return o.HaveFile != 0;
 }
+bool IdleLog(const TLogOptions& o) {
+  return o.HaveFile && o.Running != 1;
+}
 bool HaveEntries(const TLogOptions& o) {
   return o.HaveFile && o.EntryCount != 0;
 }
@@ -38,6 +41,8 @@ constexpr TCommandRule kRules[] = {
     {IDM_INFORMATION, HaveEntries},
     {IDM_SORT, EntriesWithoutList},
     {IDM_LIST_EDIT, LogWithoutList},
+    {IDM_START_EARLIER, IdleLog},  // also while the list window is open
+    {IDM_REPORT, HaveLog},
 };
 
 }  // namespace

@@ -72,10 +72,14 @@ const TResponseTable& TMainWindow::GetResponseTable() const {
           EV_COMMAND(IDM_EXIT, &TMainWindow::CmExit),
           EV_COMMAND(IDM_START_STOP, &TMainWindow::StartActivity),
           EV_COMMAND_ENABLE(IDM_START_STOP, &TMainWindow::CeCommand),
+          EV_COMMAND(IDM_START_EARLIER, &TMainWindow::CmStartEarlier),
+          EV_COMMAND_ENABLE(IDM_START_EARLIER, &TMainWindow::CeCommand),
           EV_COMMAND(IDM_ENTER_NEW, &TMainWindow::CmEnterNew),
           EV_COMMAND_ENABLE(IDM_ENTER_NEW, &TMainWindow::CeCommand),
           EV_COMMAND(IDM_INFORMATION, &TMainWindow::CmInformation),
           EV_COMMAND_ENABLE(IDM_INFORMATION, &TMainWindow::CeCommand),
+          EV_COMMAND(IDM_REPORT, &TMainWindow::CmReport),
+          EV_COMMAND_ENABLE(IDM_REPORT, &TMainWindow::CeCommand),
           EV_COMMAND(IDM_SORT, &TMainWindow::SortLog),
           EV_COMMAND_ENABLE(IDM_SORT, &TMainWindow::CeCommand),
           EV_COMMAND(IDM_LIST_EDIT, &TMainWindow::CmListEdit),
@@ -169,7 +173,7 @@ void TMainWindow::StopActivity() {
   const int result = StopLogItem(CurrentActivity, this, LogOptions.EntryCount + 1);
   if (result == kStopOk) {
     // An entry the log did not take goes on being timed, so nothing is lost.
-    if (!StoreEntry(CurrentActivity))
+    if (!StoreEntry(CurrentActivity, true))
       return;
     LogOptions.Running = 0;
     SetButtonText(kStartText);
@@ -179,8 +183,8 @@ void TMainWindow::StopActivity() {
   }
 }
 
-bool TMainWindow::StoreEntry(const TLogItem& entry) {
-  if (!ReportStoreResult(this, AppendLogEntry(entry)))
+bool TMainWindow::StoreEntry(const TLogItem& entry, bool timed) {
+  if (!ReportStoreResult(this, timed ? StoreStoppedActivity(entry) : AppendLogEntry(entry)))
     return false;
   if (LogOptions.ListWindowOpen && ListWindow)
     ::SendMessage(ListWindow, NewEntryMessage, 0, 0);
@@ -214,7 +218,7 @@ void TMainWindow::ResumeStoredActivity() {
     const int result = RunStopDialog(CurrentActivity, this, TLogTime::FromTimeOfDay(23, 59, 0),
                                      LogOptions.EntryCount + 1);
     // Kept running when the log does not take it, so that it is not lost.
-    if (result == kStopOk && !StoreEntry(CurrentActivity))
+    if (result == kStopOk && !StoreEntry(CurrentActivity, true))
       return;
   }
   LogOptions.Running = 0;

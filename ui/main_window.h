@@ -30,6 +30,8 @@ class TMainWindow : public TFrameWindow {
   void StartActivity();
   void StopActivity();
   void ToggleActivity();
+  // Start, from a time of today the user names.
+  void CmStartEarlier();
   // Resumes the activity parked in the log just opened.
   void ResumeStoredActivity();
 
@@ -44,6 +46,7 @@ class TMainWindow : public TFrameWindow {
   // The whole-log commands and the about box.
   void SortLog();
   void CmInformation();
+  void CmReport();
   void CmExport();
   void CmAbout();
   // Entries typed in by hand, and the list window.
@@ -63,7 +66,9 @@ class TMainWindow : public TFrameWindow {
  private:
   // Stores a finished entry and tells the list window; false, with the
   // failure shown, when the log could not be written.
-  bool StoreEntry(const TLogItem& entry);
+  // `timed` when it is the activity that was being timed, so that the log no
+  // longer keeps that one parked.
+  bool StoreEntry(const TLogItem& entry, bool timed);
   // Parks a running activity and records the state in the log before it is
   // closed; false when that failed and the user keeps the log open.
   bool SaveLogState();

@@ -8,6 +8,7 @@
 #include "platform/gui/static.h"
 #include "res/help_topics.h"
 #include "res/resource_ids.h"
+#include "ui/activity_completions.h"
 #include "ui/help_commands.h"
 
 namespace {
@@ -26,6 +27,7 @@ TStopDialog::TStopDialog(TWindow* parent) : TDialog(parent, IDD_ACTIVITY_STOPPED
     field->EnableTransfer();
   // No longer text than a log record can hold.
   Activity = new TEdit(this, IDC_STOPPED_ACTIVITY, sizeof(StopTransfer::Activity));
+  OfferActivityCompletions(*Activity);
 }
 
 TStopDialog::~TStopDialog() = default;

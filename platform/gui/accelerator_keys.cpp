@@ -1,6 +1,7 @@
 #include "platform/gui/accelerator_keys.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,10 +16,30 @@ bool Has(Qt::KeyboardModifiers modifiers, Qt::KeyboardModifier modifier) {
   return (modifiers & modifier) != 0;
 }
 
+// The keys a single-line edit of a frame window needs for its own text: an
+// accelerator of the same key would take them away from it while it is typed in.
+bool EditsText(QObject* watched, const QKeyEvent& event) {
+  if (!qobject_cast<QLineEdit*>(watched) || event.modifiers() & Qt::ControlModifier)
+    return false;
+  switch (event.key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      return true;
+    default:
+      return false;
+  }
+}
+
 class TAcceleratorFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+      return false;
+    if (EditsText(watched, *static_cast<QKeyEvent*>(event)))
       return false;
     auto* frame = dynamic_cast<TFrameWindow*>(
         TWindowBridge::WindowOf(static_cast<QWidget*>(watched)->window()));

@@ -3,11 +3,20 @@
 #include <QLineEdit>
 #include <QTextCursor>
 
+#include "platform/core/code_page_1252.h"
 #include "platform/gui/control_widgets.h"
+#include "platform/gui/edit_assist.h"
 #include "platform/gui/message_beep.h"
+#include "platform/gui/window_messages.h"
 
 TEdit::TEdit(TWindow* parent, int resourceId, int textLength)
     : TStatic(parent, resourceId, textLength) {}
+
+TEdit::TEdit(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h,
+             int textLength)
+    : TStatic(parent, id, text, x, y, w, h, textLength) {
+  Attr.Style |= WS_BORDER;
+}
 
 TEdit::~TEdit() {
   TEdit::Destroy();
@@ -32,8 +41,25 @@ void TEdit::InitWidget(QWidget& widget) {
     rules->MaxBytes = GetTextLength() - 1;
     rules->Validator = Validator.get();
   }
-  if (auto* line = qobject_cast<QLineEdit*>(&widget))
+  if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
     line->setMaxLength(GetTextLength() - 1);
+    line->setPlaceholderText(QString::fromStdString(Cp1252ToUtf8(CueBanner)));
+    if (!FromResource) {
+      line->setText(QString::fromStdString(Cp1252ToUtf8(GetCaption())));
+      QObject::connect(line, &QLineEdit::textChanged, line,
+                       [line] { NotifyParent(*line, EN_CHANGE); });
+    }
+  }
+  if (!Completions.empty())
+    AttachCompletions(widget, Completions);
+  if (BytesLeft)
+    AttachBytesLeft(widget);
+}
+
+void TEdit::SetCueBanner(std::string_view text) {
+  CueBanner = std::string(text);
+  if (auto* line = qobject_cast<QLineEdit*>(GetHandle()))
+    line->setPlaceholderText(QString::fromStdString(Cp1252ToUtf8(CueBanner)));
 }
 
 void TEdit::SetValidator(TValidator* validator) {

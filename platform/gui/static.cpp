@@ -9,6 +9,10 @@
 TStatic::TStatic(TWindow* parent, int resourceId, int textLength)
     : TControl(parent, resourceId), TextLength(textLength) {}
 
+TStatic::TStatic(TWindow* parent, int id, std::string_view title, int x, int y, int w, int h,
+                 int textLength)
+    : TControl(parent, id, title, x, y, w, h), TextLength(textLength) {}
+
 QWidget* TStatic::MakeWidget(QWidget* parentWidget) {
   return new QLabel(parentWidget);
 }

@@ -10,6 +10,9 @@ class TStatic : public TControl {
  public:
   // textLength counts the terminating zero.
   TStatic(TWindow* parent, int resourceId, int textLength);
+  // A control of its own in the parent's client area, in pixels.
+  TStatic(TWindow* parent, int id, std::string_view title, int x, int y, int w, int h,
+          int textLength);
 
   // Code page 1252.
   void SetText(std::string_view text);

@@ -42,6 +42,7 @@ inline constexpr unsigned CTLCOLOR_STATIC = 6;
 // Notification codes carried by WM_COMMAND from a control.
 inline constexpr unsigned BN_CLICKED = 0;
 inline constexpr unsigned LBN_DBLCLK = 2;
+inline constexpr unsigned EN_CHANGE = 0x0300;
 // The code of a command that came from an accelerator.
 inline constexpr unsigned CN_ACCELERATOR = 1;
 

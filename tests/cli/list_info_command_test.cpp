@@ -71,27 +71,46 @@ TEST_F(ListInfoCommandTest, AnEmptyLogListsNothingAndHasNoFirstEntry) {
   EXPECT_NE(info.Out.find("Total Time : 0:00\n"), std::string::npos) << info.Out;
 }
 
-// The list is streamed, so it shows the lines before the damage; the
-// summary needs every entry and shows nothing.
-TEST_F(ListInfoCommandTest, ADamagedEntryEndsTheLinesWithTheDamage) {
+TEST_F(ListInfoCommandTest, ADamagedEntryPrintsTheOthersAndTheDamage) {
   std::string bytes = ReadFileBytes(Log);
   bytes.resize(bytes.size() - 3);  // the last record loses its end
   WriteFileBytes(Log, bytes);
   const struct {
     const char* command;
-    std::string out;
+    std::string printed;
   } cases[] = {
       {"list",
        "02/03/1995 | 01:15 PM | 02:00 PM | Phone call \xE2\x82\xAC 5...\n"
        "01/03/1995 | 09:00 AM | 10:30 AM | Design review\n"},
-      {"info", ""},
+      {"info", "Number of Log Entries : 2\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
     const TCliRun run = Run({c.command, "@log.kvo"});
     EXPECT_EQ(run.Code, 1);
-    EXPECT_EQ(run.Out, c.out);
-    EXPECT_NE(run.Err.find("entry 3 of 3 cannot be read"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Out.find(c.printed), std::string::npos) << run.Out;
+    EXPECT_NE(run.Err.find("entry 3 of 3 cannot be read, 52 bytes skipped at offset"),
+              std::string::npos)
+        << run.Err;
+    EXPECT_NE(run.Err.find("2 entries read, 3 counted"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("kestravo-log repair"), std::string::npos) << run.Err;
+  }
+}
+
+TEST_F(ListInfoCommandTest, ListShowsControlBytesAndEveryLineBreakVisibly) {
+  const struct {
+    std::string activity;
+    std::string shown;
+  } cases[] = {
+      {"\x1b[2Jwiped", "^[[2Jwiped"}, {"bell\x07 del\x7f tab\t", "bell^G del\\x7f tab^I"},
+      {"over\rwritten", "over..."},   {"unix\nline", "unix..."},
+      {"dos\r\nline", "dos..."},      {"c1 \x9d]0;title\x07", "c1 \\x9d]0;title^G"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    StoreLog("controls.kvo", "Abc", "Jo", {TypedEntry(1, 3, 1995, 9, 0, 10, 0, c.activity)});
+    const TCliRun run = Run({"list", "@controls.kvo"});
+    EXPECT_EQ(run.Out, "01/03/1995 | 09:00 AM | 10:00 AM | " + c.shown + "\n");
   }
 }
 

@@ -56,7 +56,7 @@ TEST_F(SortCheckCommandTest, CheckPrintsTheEntryCount) {
   EXPECT_EQ(Run({"check", "@one.kvo"}).Out, "1 entry\n");
 }
 
-TEST_F(SortCheckCommandTest, CheckNamesTheFirstEntryThatCannotBeRead) {
+TEST_F(SortCheckCommandTest, CheckNamesTheDamageAndSortLeavesItAlone) {
   const std::string path = Dir.File("log.kvo");
   StoreLog("log.kvo", "Abc", "Jo", Unsorted());
   std::string bytes = ReadFileBytes(path);
@@ -69,7 +69,10 @@ TEST_F(SortCheckCommandTest, CheckNamesTheFirstEntryThatCannotBeRead) {
   const TCliRun run = Run({"check", "@log.kvo"});
   EXPECT_EQ(run.Code, 1);
   EXPECT_EQ(run.Out, "");
-  EXPECT_NE(run.Err.find("entry 2 of 3 cannot be read"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("entry 2 of 3 cannot be read, 45 bytes skipped at offset " +
+                         std::to_string(second) + "; 2 entries read, 3 counted"),
+            std::string::npos)
+      << run.Err;
   EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1);
 
   // Sort must not rewrite the log from the entries before the damage.
@@ -109,6 +112,35 @@ TEST_F(SortCheckCommandTest, FilesThatAreNotLogsGetOneLine) {
   ExpectErrorLine(
       Run({"check", "@none.kvo"}), 1,
       "The file " + Dir.File("none.kvo") + " cannot be opened (No such file or directory).");
+}
+
+TEST_F(SortCheckCommandTest, RepairKeepsEveryOtherEntryAndTheDamagedFile) {
+  const std::string path = Dir.File("log.kvo");
+  StoreLog("log.kvo", "Abc", "Jo", Unsorted());
+  std::string bytes = ReadFileBytes(path);
+  bytes[LogOptions.FirstEntryPos + 29 + Unsorted()[0].Activity.size()] = 0;
+  WriteFileBytes(path, bytes);
+
+  const TCliRun repair = Run({"repair", "@log.kvo"});
+  ASSERT_EQ(repair.Code, 0) << repair.Err;
+  EXPECT_EQ(repair.Out, "The damaged log was kept as " + path +
+                            ".damaged-19950302.\n"
+                            "Found: entry 2 of 3 cannot be read, 45 bytes skipped at offset " +
+                            std::to_string(LogOptions.FirstEntryPos + 34) +
+                            "; 2 entries read, 3 counted.\n"
+                            "The log " +
+                            path + " now holds the 2 entries that could be read.\n");
+  EXPECT_EQ(ReadFileBytes(path + ".damaged-19950302"), bytes);
+  const TCliRun check = Run({"check", "@log.kvo"});
+  EXPECT_EQ(check.Code, 0) << check.Err;
+  EXPECT_EQ(check.Out, "2 entries\n");
+  EXPECT_EQ(Run({"list", "@log.kvo"}).Out,
+            "03/03/1995 | 09:00 AM | 10:00 AM | third\n"
+            "01/03/1995 | 08:00 AM | 09:00 AM | first, morning\n");
+
+  const TCliRun again = Run({"repair", "@log.kvo"});
+  EXPECT_EQ(again.Code, 0);
+  EXPECT_EQ(again.Out, "The log " + path + " reads whole; nothing was changed.\n");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "log/log_options.h"
+#include "log/log_presence.h"
 #include "log/log_store.h"
 #include "tests/cli/cli_fixture.h"
 
@@ -24,10 +25,9 @@ std::vector<std::pair<std::size_t, std::size_t>> ChangedRanges(const std::string
 }
 
 // The log Abc / Jo of the fixture with one entry: FirstEntryPos 64, the entry
-// 29 + 5 bytes, so the entry area ends at 98; the running flag at 56 and the
-// end of the entry area at 60.
+// 29 + 5 bytes, so the entry area ends at 98; the running flag at 56, with
+// the end of the entry area after it.
 constexpr std::size_t kFlagPos = 56;
-constexpr std::size_t kEndPos = 60;
 constexpr std::size_t kEntriesEnd = 98;
 
 class TimingCommandTest : public CliTest {
@@ -89,7 +89,7 @@ TEST_F(TimingCommandTest, StopAddsOneEntryAndClearsTheRunningState) {
   OpenLog(Log);
   LogOptions.Running = 0;
   ASSERT_TRUE(
-      AppendLogEntry(MakeEntry(2, 3, 1995, 10, 15, 11, 50, "Client A: review\r\nsecond line"))
+      StoreStoppedActivity(MakeEntry(2, 3, 1995, 10, 15, 11, 50, "Client A: review\r\nsecond line"))
           .Ok());
   ASSERT_TRUE(SaveRunState(TLogItem()).Ok());
   EXPECT_EQ(ReadFileBytes(Log), stopped);
@@ -99,13 +99,14 @@ TEST_F(TimingCommandTest, StopAddsOneEntryAndClearsTheRunningState) {
 }
 
 TEST_F(TimingCommandTest, StatesAndWhatEachCommandDoesInThem) {
-  const struct {
-    std::string state;  // idle, timing, past midnight
+  struct TCase {
+    std::string state;  // idle, timing, past midnight, window
     std::vector<std::string> command;
     int code;
     std::string out_or_error;  // the error line without the program name
     bool changes;
-  } cases[] = {
+  };
+  const TCase cases[] = {
       {"idle", {"stop"}, 1, "No activity is being timed in @.", false},
       {"idle", {"cancel"}, 1, "No activity is being timed in @.", false},
       {"idle", {"start"}, 0, "Timing Abc since 12:00 PM on 02/03/1995.\n", true},
@@ -163,14 +164,24 @@ TEST_F(TimingCommandTest, StatesAndWhatEachCommandDoesInThem) {
        "started.\nStored entry 2: 01/03/1995 11:50 PM to 11:59 PM (00:09) late\n",
        true},
   };
+  const std::string in_window =
+      "The log @ is open in the Kestravo window; time it there, or close it there first.";
+  std::vector<TCase> all(std::begin(cases), std::end(cases));
+  for (const char* command : {"start", "stop", "cancel", "toggle"})
+    all.push_back({"window", {command}, 1, in_window, false});
   const std::string idle = ReadFileBytes(Log);
-  for (const auto& c : cases) {
+  for (const auto& c : all) {
     SCOPED_TRACE(c.state + " " + c.command[0]);
     WriteFileBytes(Log, idle);
     if (c.state == "timing")
       WindowClosedWhileTiming(MakeEntry(2, 3, 1995, 10, 15, 10, 15));
     if (c.state == "past midnight")
       WindowClosedWhileTiming(MakeEntry(1, 3, 1995, 23, 50, 23, 50));
+    // The window holds the log open, timing as the file says or not.
+    if (c.state == "window") {
+      WindowClosedWhileTiming(MakeEntry(2, 3, 1995, 10, 15, 10, 15));
+      ASSERT_TRUE(HoldLogPresence(Log).Ok());
+    }
     const std::string before = ReadFileBytes(Log);
 
     std::vector<std::string> args = {c.command[0], "@log.kvo"};
@@ -186,6 +197,7 @@ TEST_F(TimingCommandTest, StatesAndWhatEachCommandDoesInThem) {
       ExpectErrorLine(run, c.code, expected);
     }
     EXPECT_EQ(ReadFileBytes(Log) != before, c.changes);
+    ReleaseLogPresence();
   }
 }
 
@@ -212,6 +224,12 @@ TEST_F(TimingCommandTest, StatusForAStatusBarAndForPeople) {
   ExpectErrorLine(Run({"status", "@log.kvo", "--format", "%x"}), 2,
                   "status: --format knows %p %s %S %t %d %e %T %n and %%, not %x (see "
                   "kestravo-log --help)");
+
+  ASSERT_TRUE(HoldLogPresence(Log).Ok());
+  EXPECT_EQ(Run({"status", "@log.kvo", "--format", "%s"}).Out, "window\n");
+  EXPECT_EQ(Run({"status", "@log.kvo"}).Out,
+            "Abc\nOpen in the Kestravo window, which shows whether it is timing\nToday: 1:00\n");
+  ReleaseLogPresence();
 
   // Past midnight the time so far goes on counting; today's total holds only
   // today's entries.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "log/activity_labels.h"
+#include "log/entry_filter.h"
 
 namespace {
 
@@ -48,6 +49,31 @@ TEST(ActivityLabelsTest, TagsAndLabelsCompareWithoutTheCaseOfAsciiLetters) {
   EXPECT_TRUE(SameLabel("client a", "Client A"));
   // Beyond ASCII the bytes are compared as they are.
   EXPECT_FALSE(SameLabel("\xC9t\xE9", "\xE9t\xE9"));
+}
+
+TEST(EntryFilterTest, CategoryAndEveryTagMustMatch) {
+  const struct {
+    std::string typed;
+    std::string activity;
+    bool kept;
+  } cases[] = {
+      {"", "anything", true},
+      {"client a", "Client A: design #ux", true},
+      {"  Client   A ", "Client A: design", true},  // the words of the category, one blank apart
+      {"Client", "Client A: design", false},
+      {"#ux", "Client A: design #ux", true},
+      {"#ux", "plain #UX text", true},
+      {"#ux #backend", "Client A: design #ux", false},
+      {"Client A #ux #backend", "Client A: review #backend #ux", true},
+      {"Client A #ux", "Client B: review #ux", false},
+      {"#", "a text with # in it", false},  // a lone "#" is a word of the category
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed + " / " + c.activity);
+    EXPECT_EQ(TEntryFilter(c.typed).Matches(c.activity), c.kept);
+  }
+  EXPECT_TRUE(TEntryFilter(" ").IsEmpty());
+  EXPECT_EQ(TEntryFilter("A b #x #y").GetTags(), (std::vector<std::string>{"x", "y"}));
 }
 
 }  // namespace

@@ -105,3 +105,62 @@ TEST(LocalTimeTest, CachedHourAndMinuteMatchTheCLibrary) {
 }
 
 }  // namespace
+
+namespace {
+
+// The clock of a pass against the C library on the days of both changes of
+// a year, minute by minute, walking the days forwards as a pass does and
+// backwards, so that each day is also learnt without the day before it.
+TEST(LocalTimeTest, PassClockFollowsBothChangesOfAYear) {
+  struct Case {
+    const char* tz;
+    int spring_day, spring_month, autumn_day, autumn_month;  // in 2024
+  };
+  const Case cases[] = {
+      {"CET-1CEST,M3.5.0,M10.5.0/3", 31, 3, 27, 10},
+      // South of the equator the clocks go forward in October.
+      {"AEST-10AEDT,M10.1.0,M4.1.0/3", 6, 10, 7, 4},
+      // Both changes at midnight UTC, the first instant of a UTC day.
+      {"<+01>-1<+02>,M3.5.0/1,M10.5.0/2", 31, 3, 27, 10},
+  };
+  for (const Case& c : cases) {
+    TTimeZoneScope zone(c.tz);
+    for (const auto& [day, month] :
+         {std::pair{c.spring_day, c.spring_month}, std::pair{c.autumn_day, c.autumn_month}}) {
+      const std::int64_t noon = TLogTime::FromLocal(day, month, 2024, 12, 0, 0).ToUnix();
+      const std::int64_t from = noon - 2 * 86400;
+      const std::int64_t to = noon + 2 * 86400;
+      // The clocks did change that day.
+      ASSERT_NE(local_time::FromUnix(from).tm_isdst, local_time::FromUnix(to).tm_isdst) << c.tz;
+      for (const bool forwards : {true, false}) {
+        local_time::TPassClock clock;
+        for (std::int64_t step = 0; step <= to - from; step += 60) {
+          const std::int64_t t = forwards ? from + step : to - step;
+          int hour, minute;
+          clock.HourMinute(t, hour, minute);
+          const std::tm local = local_time::FromUnix(t);
+          ASSERT_EQ(hour * 60 + minute, local.tm_hour * 60 + local.tm_min)
+              << c.tz << " at " << t << (forwards ? " forwards" : " backwards");
+        }
+      }
+    }
+  }
+}
+
+// Each pass reads the zone when it starts.
+TEST(LocalTimeTest, APassClockTakesTheZoneInForceWhenItIsMade) {
+  const std::int64_t t = 1'700'000'000;  // 14 November 2023, 22:13:20 UTC
+  int hour, minute;
+  {
+    TTimeZoneScope zone("UTC0");
+    local_time::TPassClock clock;
+    clock.HourMinute(t, hour, minute);
+    EXPECT_EQ(hour, 22);
+  }
+  TTimeZoneScope zone("<+0530>-5:30");
+  local_time::TPassClock clock;
+  clock.HourMinute(t, hour, minute);
+  EXPECT_EQ(hour * 60 + minute, 3 * 60 + 43);
+}
+
+}  // namespace

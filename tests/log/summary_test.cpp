@@ -75,13 +75,16 @@ TEST_F(SummaryTest, LongNamesAreCutToTheirField) {
   EXPECT_STREQ(result.Summary->EntryCount, "1");
 }
 
-TEST_F(SummaryTest, DamagedLogGivesNoSummary) {
+TEST_F(SummaryTest, DamagedLogIsSummedUpAsFarAsItReadsAndReported) {
   const std::string path = CreateLog();
   AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 30), MakeEntry(3, 3, 1995, 9, 0, 10, 30)});
   const std::string bytes = ReadFileBytes(path);
   WriteFileBytes(path, bytes.substr(0, bytes.size() - 5));
   const TSummaryResult result = SummarizeLog();
-  EXPECT_FALSE(result.Summary);
+  ASSERT_TRUE(result.Summary);
+  EXPECT_STREQ(result.Summary->EntryCount, "1");
+  EXPECT_STREQ(result.Summary->LastDate, "02/03/1995");
+  EXPECT_STREQ(result.Summary->TotalTime, "1:30");
   EXPECT_EQ(result.Status.GetCode(), TStoreResult::TCode::Damaged);
   EXPECT_NE(result.Status.Message().find("entry 2 of 2"), std::string::npos);
 }

@@ -283,24 +283,30 @@ void ExpectMenu(const char* name, const std::vector<TExpectedPopup>& popups) {
 }
 
 TEST(MenuTemplate, MainWindowMenu) {
-  ExpectMenu(
-      "MENU_1",
-      {
-          {"&File",
-           false,
-           {{"&New...", 24331},
-            {"&Open...\tCtrl+O", 24332},
-            {"Save &as...", 24334},
-            {"&Close", 24339},
-            {"&Export...", 24340},
-            {"", 0},
-            {"E&xit\tCtrl+X", 24338}}},
-          {"&Log",
-           false,
-           {{"S&tart\tEnter", 2602}, {"", 0}, {"&Enter New...\tInsert", 2601}, {"S&ort", 2606}}},
-          {"&View", false, {{"&List / Edit...\tCtrl+L", 2605}, {"&Information...\tCtrl+I", 2604}}},
-          {"&Help", true, kHelpItems},
-      });
+  ExpectMenu("MENU_1", {
+                           {"&File",
+                            false,
+                            {{"&New...", 24331},
+                             {"&Open...\tCtrl+O", 24332},
+                             {"Save &as...", 24334},
+                             {"&Close", 24339},
+                             {"&Export...", 24340},
+                             {"", 0},
+                             {"E&xit\tCtrl+X", 24338}}},
+                           {"&Log",
+                            false,
+                            {{"S&tart\tEnter", 2602},
+                             {"Started &Earlier...", 2608},
+                             {"", 0},
+                             {"&Enter New...\tInsert", 2601},
+                             {"S&ort", 2606}}},
+                           {"&View",
+                            false,
+                            {{"&List / Edit...\tCtrl+L", 2605},
+                             {"&Information...\tCtrl+I", 2604},
+                             {"&Report...", 2607}}},
+                           {"&Help", true, kHelpItems},
+                       });
 }
 
 TEST(MenuTemplate, ListWindowMenu) {
@@ -319,9 +325,28 @@ TEST(MenuTemplate, ListWindowMenu) {
              });
 }
 
+TEST(MenuTemplate, ReportWindowMenu) {
+  ExpectMenu("MENU_3", {
+                           {"&Report",
+                            false,
+                            {{"This &Week", 2701},
+                             {"&Last Week", 2702},
+                             {"This &Month", 2703},
+                             {"C&ustom Range...", 2704},
+                             {"", 0},
+                             {"By &Day", 2705},
+                             {"By &Category", 2706},
+                             {"", 0},
+                             {"C&opy\tCtrl+C", 2707},
+                             {"&Save CSV...", 2708},
+                             {"", 0},
+                             {"&Close\tCtrl+X", 24338}}},
+                       });
+}
+
 TEST(MenuTemplate, NamesAreFoundRegardlessOfCase) {
   EXPECT_EQ(FindMenuTemplate("menu_1"), FindMenuTemplate("MENU_1"));
-  EXPECT_EQ(FindMenuTemplate("MENU_3"), nullptr);
+  EXPECT_EQ(FindMenuTemplate("MENU_4"), nullptr);
 }
 
 using TAccel = TAcceleratorTemplate;
@@ -355,7 +380,12 @@ TEST(AcceleratorTable, ListWindow) {
                             {K::CharCode, 24, 24338},
                             {K::VirtualKey, VK_INSERT, 26101},
                             {K::VirtualKey, VK_DELETE, 26100}});
-  EXPECT_EQ(FindAcceleratorTable(6003), nullptr);
+}
+
+TEST(AcceleratorTable, ReportWindow) {
+  using K = TAccel::TKind;
+  ExpectAccelerators(6003, {{K::CharCode, 3, 2707}, {K::CharCode, 24, 24338}});
+  EXPECT_EQ(FindAcceleratorTable(6004), nullptr);
 }
 
 TEST(StringTable, FileFilters) {

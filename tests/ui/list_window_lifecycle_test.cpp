@@ -104,19 +104,22 @@ TEST_F(ListWindowLifecycleTest, AMinimisedWindowSavesItsRectangleForTheNextOpeni
   EXPECT_FALSE(again.IsIconic());
 }
 
-TEST_F(ListWindowLifecycleTest, ADamagedLogIsShownAsFarAsItReadsAndCannotBeChanged) {
+TEST_F(ListWindowLifecycleTest, ADamagedLogShowsWhatCanBeReadAndIsNotChangedUnlessRepaired) {
   StartOnThree();
   // The second record's tag: each record here is 29 bytes and one of text.
   std::string bytes = ReadFileBytes(Path);
   bytes[LogOptions.FirstEntryPos + 30] = 7;
   WriteFileBytes(Path, bytes);
 
+  Boxes.Answer(IDNO);
   TListWindow& window = OpenList();
   ASSERT_EQ(Boxes.Shown().size(), 1u);
   EXPECT_EQ(Boxes.Shown()[0].Caption, "File Error");
-  EXPECT_EQ(Boxes.Shown()[0].Type, MB_OK | MB_ICONSTOP);
-  EXPECT_NE(Boxes.Shown()[0].Text.find("damaged"), std::string::npos) << Boxes.Shown()[0].Text;
-  EXPECT_EQ(Activities(window), (Texts{"a"}));
+  EXPECT_EQ(Boxes.Shown()[0].Type, MB_YESNO | MB_ICONSTOP);
+  EXPECT_NE(Boxes.Shown()[0].Text.find("entry 2 of 3 cannot be read"), std::string::npos)
+      << Boxes.Shown()[0].Text;
+  EXPECT_NE(Boxes.Shown()[0].Text.find("Repair the log?"), std::string::npos);
+  EXPECT_EQ(Activities(window), (Texts{"a", "c"}));
   EXPECT_FALSE(window.AllowsChanges());
 
   window.GetList().SetSelIndex(0);
@@ -124,7 +127,7 @@ TEST_F(ListWindowLifecycleTest, ADamagedLogIsShownAsFarAsItReadsAndCannotBeChang
     EXPECT_FALSE(AskEnabler(window, id).IsEnabled()) << id;
     SendCommand(window, id);
   }
-  EXPECT_EQ(Activities(window), (Texts{"a"}));
+  EXPECT_EQ(Activities(window), (Texts{"a", "c"}));
   EXPECT_EQ(ReadFileBytes(Path), bytes);
   EXPECT_EQ(Boxes.Shown().size(), 1u);
 
@@ -138,11 +141,30 @@ TEST_F(ListWindowLifecycleTest, ADamagedLogIsShownAsFarAsItReadsAndCannotBeChang
     dialog.Click(IDOK);
   });
   SendCommand(*Main, IDM_ENTER_NEW);
-  EXPECT_EQ(Activities(window), (Texts{"a", "d"}));
+  EXPECT_EQ(Activities(window), (Texts{"a", "c", "d"}));
   const std::string after = ReadFileBytes(Path);
   ASSERT_EQ(after.size(), bytes.size() + 30);
   EXPECT_EQ(after.substr(LogOptions.FirstEntryPos, bytes.size() - LogOptions.FirstEntryPos),
             bytes.substr(LogOptions.FirstEntryPos));
+}
+
+TEST_F(ListWindowLifecycleTest, ARepairAskedForKeepsTheDamagedFileAndAllowsChangesAgain) {
+  StartOnThree();
+  std::string bytes = ReadFileBytes(Path);
+  bytes[LogOptions.FirstEntryPos + 30] = 7;
+  WriteFileBytes(Path, bytes);
+
+  Boxes.Answer(IDYES);
+  TListWindow& window = OpenList();
+  ASSERT_EQ(Boxes.Shown().size(), 2u);
+  EXPECT_EQ(Boxes.Shown()[1].Caption, "Log Repaired");
+  EXPECT_EQ(Boxes.Shown()[1].Text, "The damaged log was kept as " + Path + ".damaged-19950302.");
+  EXPECT_EQ(ReadFileBytes(Path + ".damaged-19950302"), bytes);
+  EXPECT_EQ(Activities(window), (Texts{"a", "c"}));
+  EXPECT_TRUE(window.AllowsChanges());
+  EXPECT_EQ(LogOptions.EntryCount, 2u);
+  EXPECT_EQ(StoredHeader().EntryCount, 2u);
+  EXPECT_EQ(StoredActivities(), (Texts{"a", "c"}));
 }
 
 TEST_F(ListWindowLifecycleTest, AnAnnouncedEntryThatCannotBeReadStopsChanges) {

@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 
 #include "platform/gui/dialog.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/win_help.h"
 #include "platform/testing/dialog_driver.h"
 #include "tests/ui/list_window_fixture.h"
@@ -198,10 +199,13 @@ TEST_F(ListWindowTest, OptionsChangeTheLinesTheBandAndTheirMarksOnly) {
 
   SendCommand(window, IDM_SHOW_HEADERS);
   EXPECT_EQ(LogOptions.ShowHeaders, 0);
-  EXPECT_EQ(list.geometry(), QRect(QPoint(0, 0), window.GetClientHandle()->size()));
+  // The list fills the client area down to the filter box.
+  const int filter_top = window.GetClientHandle()->height() - TListWindow::kFilterHeight;
+  EXPECT_EQ(list.geometry(), QRect(0, 0, window.GetClientHandle()->width(), filter_top));
+  EXPECT_EQ(window.GetFilterBox().GetHandle()->geometry().top(), filter_top);
   SendCommand(window, IDM_SHOW_HEADERS);
   EXPECT_EQ(list.geometry().top(), TListWindow::kHeaderHeight);
-  EXPECT_EQ(list.geometry().bottom() + 1, window.GetClientHandle()->height());
+  EXPECT_EQ(list.geometry().bottom() + 1, filter_top);
 
   SendCommand(window, IDM_DELETE_CONFIRM);
   EXPECT_EQ(AskCheck(window, IDM_DELETE_CONFIRM).GetCheck(), BF_UNCHECKED);

@@ -18,6 +18,7 @@
 #include "res/resource_ids.h"
 #include "tests/ui/main_window_harness.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/report_window.h"
 
 namespace {
 
@@ -113,10 +114,12 @@ TEST_F(MenuWalkTest, EveryMainMenuItemDoesItsWork) {
   EXPECT_EQ(dialog_of(IDM_ENTER_NEW), std::vector<std::string>{"Enter New Activity"});
   EXPECT_EQ(dialog_of(IDM_INFORMATION), std::vector<std::string>{"Activity Log Information"});
   EXPECT_EQ(dialog_of(IDM_ABOUT), std::vector<std::string>{"About Activity Log"});
+  EXPECT_EQ(dialog_of(IDM_START_EARLIER), std::vector<std::string>{"Started Earlier"});
+  EXPECT_EQ(LogOptions.Running, 0);  // cancelled
   EXPECT_EQ(Run([&] { ChooseMenuItem(*window, IDM_FILE_OPEN); }).FileDialogs, 1u);
   EXPECT_EQ(Run([&] { ChooseMenuItem(*window, IDM_FILE_SAVE_AS); }).FileDialogs, 1u);
   tried.insert({IDM_FILE_NEW, IDM_FILE_EXPORT, IDM_ENTER_NEW, IDM_INFORMATION, IDM_ABOUT,
-                IDM_FILE_OPEN, IDM_FILE_SAVE_AS});
+                IDM_FILE_OPEN, IDM_FILE_SAVE_AS, IDM_START_EARLIER});
 
   EXPECT_TRUE(ChooseMenuItem(*window, IDM_SORT));
   EXPECT_EQ(ReadFileBytes(path).find("first") < ReadFileBytes(path).find("second"), true);
@@ -141,6 +144,19 @@ TEST_F(MenuWalkTest, EveryMainMenuItemDoesItsWork) {
   ChooseMenuItem(*window->GetListWindow(), IDM_EXIT);  // the list window's Close
   EXPECT_EQ(LogOptions.ListWindowOpen, 0);
   tried.insert(IDM_LIST_EDIT);
+
+  EXPECT_TRUE(ChooseMenuItem(*window, IDM_REPORT));
+  TReportWindow* report = nullptr;
+  for (TWindow* child : window->GetChildren()) {
+    if (auto* found = dynamic_cast<TReportWindow*>(child))
+      report = found;
+  }
+  ASSERT_NE(report, nullptr);
+  EXPECT_TRUE(report->IsWindowVisible());
+  EXPECT_EQ(report->GetReport().Entries, 2u) << "both entries lie in the week of the clock";
+  ChooseMenuItem(*report, IDM_EXIT);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  tried.insert(IDM_REPORT);
 
   EXPECT_TRUE(ChooseMenuItem(*window, IDM_FILE_CLOSE));
   EXPECT_EQ(LogOptions.HaveFile, 0);

@@ -28,6 +28,7 @@
 #include "ui/list_window.h"
 #include "ui/main_window.h"
 #include "ui/new_dialog.h"
+#include "ui/report_window.h"
 #include "ui/stop_dialog.h"
 
 namespace {
@@ -188,6 +189,34 @@ int main(int argc, char* argv[]) {
     Save(*list, "list_window_no_headers_duration");
     list->HandleMessage(WM_COMMAND, MAKEWPARAM(IDM_EXIT, 0));
     DeleteClosedWindows();
+  }
+
+  // The report window over a week of entries with categories, by day and by
+  // category.
+  SetClock([] { return TLogTime::FromLocal(6, 3, 2026, 17, 30, 0).ToUnix(); });
+  for (const TLogItem& entry :
+       {MakeEntry(2, 3, 2026, 13, 0, 17, 15, "Website: home page #design"),
+        MakeEntry(3, 3, 2026, 8, 30, 12, 0, "Website: menus #design"),
+        MakeEntry(3, 3, 2026, 13, 0, 14, 30, "Admin: invoices"),
+        MakeEntry(4, 3, 2026, 9, 0, 16, 45, "Shop: checkout #backend"),
+        MakeEntry(5, 3, 2026, 9, 15, 11, 0, "Website: review with Ann"),
+        MakeEntry(5, 3, 2026, 14, 0, 15, 0, "Admin: mail"),
+        MakeEntry(6, 3, 2026, 8, 0, 10, 30, "Shop: payment tests #backend"),
+        MakeEntry(6, 3, 2026, 11, 0, 12, 0, "Reading")}) {
+    AppendLogEntry(entry);
+  }
+  main_window.HandleMessage(WM_COMMAND, MAKEWPARAM(IDM_REPORT, 0));
+  for (TWindow* child : main_window.GetChildren()) {
+    auto* report = dynamic_cast<TReportWindow*>(child);
+    if (!report)
+      continue;
+    report->MoveWindow(60, 60, 560, 480);
+    Save(*report, "report_window");
+    report->HandleMessage(WM_COMMAND, MAKEWPARAM(IDM_REPORT_BY_CATEGORY, 0));
+    Save(*report, "report_window_by_category");
+    report->HandleMessage(WM_COMMAND, MAKEWPARAM(IDM_EXIT, 0));
+    DeleteClosedWindows();
+    break;
   }
 
   main_window.CanClose();

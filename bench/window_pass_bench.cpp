@@ -1,0 +1,132 @@
+// The window's passes over a log with their progress gauge, each beside the
+// same pass of the command-line tool, and the gauge's own cost beside the
+// same core pass without it. Part of bench_list_window (Qt's offscreen
+// platform).
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "bench/bench_log.h"
+#include "bench/paired_run.h"
+#include "cli/run_cli.h"
+#include "log/log_options.h"
+#include "log/log_pass.h"
+#include "log/log_sort.h"
+#include "platform/core/message_box.h"
+#include "platform/testing/dialog_driver.h"
+#include "platform/testing/file_dialog_script.h"
+#include "platform/gui/owner_data_list_box.h"
+#include "platform/gui/window_messages.h"
+#include "res/resource_ids.h"
+#include "ui/gauge_window.h"
+#include "ui/list_window.h"
+#include "ui/main_window.h"
+
+namespace {
+
+bool Tool(const std::vector<std::string>& args) {
+  std::ofstream out("/dev/null", std::ios::binary);
+  std::ostringstream err;
+  return cli::RunCli(args, out, err) == 0;
+}
+
+TMainWindow& MainWindow() {
+  static std::unique_ptr<TMainWindow> window = [] {
+    auto made = std::make_unique<TMainWindow>();
+    made->Create();
+    made->ShowWindow(SW_SHOW);
+    return made;
+  }();
+  return *window;
+}
+
+void SendCommand(TWindow& window, unsigned id) {
+  window.HandleMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+// The list window opened and painted, against the read and sort it does,
+// with no window and no gauge.
+void BM_WindowListFill(benchmark::State& state) {
+  const TBenchLog& log = BenchLog(static_cast<std::uint32_t>(state.range(0)));
+  OpenBenchLog(log.Path);
+  RunPaired(state, log,
+            {[&] {
+               auto window = std::make_unique<TListWindow>(nullptr);
+               window->Create();
+               window->ShowWindow(SW_SHOW);
+               window->GetHandle()->repaint();
+               return window->GetList().GetCount() == static_cast<int>(log.EntryCount);
+             },
+             [] {
+               TSortedLogItems entries;
+               return ReadAllEntries(entries).Ok();
+             },
+             {}});
+}
+BENCHMARK(BM_WindowListFill)->Apply(PairedAtLogSizes);
+
+// Log > Sort, from the command to the gauge gone, against the tool's sort.
+void BM_WindowSort(benchmark::State& state) {
+  const auto count = static_cast<std::uint32_t>(state.range(0));
+  const TBenchLog& log = BenchLog(count);
+  const std::string copy = BenchFile("window-sort.kvo");
+  const auto fresh = [&] {
+    std::filesystem::copy_file(log.Path, copy, std::filesystem::copy_options::overwrite_existing);
+    OpenBenchLog(copy);
+  };
+  RunPaired(state, log,
+            {[&] {
+               SendCommand(MainWindow(), IDM_SORT);
+               return LogOptions.EntryCount == count;
+             },
+             [&] { return Tool({"sort", copy}); }, fresh});
+}
+BENCHMARK(BM_WindowSort)->Apply(PairedAtLogSizes);
+
+// File > Export with the log's options, from the command to the gauge gone,
+// against the tool's export.
+void BM_WindowExport(benchmark::State& state) {
+  const TBenchLog& log = BenchLog(static_cast<std::uint32_t>(state.range(0)));
+  const std::string out = BenchFile("window-export.txt");
+  OpenBenchLog(log.Path);
+  RunPaired(state, log,
+            {[&] {
+               TDialogScript dialogs;
+               dialogs.Then([](TDialogDriver& dialog) { dialog.Click(IDOK); });
+               TFileDialogScript files;
+               files.Answer(out);
+               SendCommand(MainWindow(), IDM_FILE_EXPORT);
+               return dialogs.LeftOpen() == 0 && files.Shown().size() == 1;
+             },
+             [&] { return Tool({"export", log.Path, out}); },
+             {}});
+}
+BENCHMARK(BM_WindowExport)->Apply(PairedAtLogSizes);
+
+// The sort's core pass stepping a shown gauge, against the same pass with no
+// steps at all: what the gauge costs.
+void BM_GaugeCost(benchmark::State& state) {
+  const auto count = static_cast<std::uint32_t>(state.range(0));
+  const TBenchLog& log = BenchLog(count);
+  const std::string copy = BenchFile("gauge-sort.kvo");
+  const auto fresh = [&] {
+    std::filesystem::copy_file(log.Path, copy, std::filesystem::copy_options::overwrite_existing);
+    OpenBenchLog(copy);
+  };
+  RunPaired(state, log,
+            {[&] {
+               TGaugeWindow gauge(&MainWindow(), "Sorting Log", static_cast<int>(count));
+               gauge.Create();
+               gauge.ShowWindow(SW_SHOW);
+               const auto step = [&gauge](std::uint32_t value) {
+                 gauge.SetGaugeValue(static_cast<int>(value));
+               };
+               return SortLogEntries(step, step).Ok();
+             },
+             [] { return SortLogEntries().Ok(); }, fresh});
+}
+BENCHMARK(BM_GaugeCost)->Apply(PairedAtLogSizes);
+
+}  // namespace
