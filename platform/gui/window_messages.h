@@ -66,6 +66,7 @@ inline constexpr unsigned ODS_SELECTED = 0x0001;
 inline constexpr unsigned ODS_DISABLED = 0x0004;
 inline constexpr unsigned ODS_FOCUS = 0x0010;
 
+// NOLINTBEGIN(readability-identifier-naming): Win32's field names
 struct DRAWITEMSTRUCT {
   unsigned CtlType = 0;
   unsigned CtlID = 0;
@@ -76,6 +77,7 @@ struct DRAWITEMSTRUCT {
   HDC hDC = nullptr;
   TRect rcItem;
 };
+// NOLINTEND(readability-identifier-naming)
 
 // The id of a message known by its name: the same name gives the same id
 // within the program, ids counting up from 0xC000.
