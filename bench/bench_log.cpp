@@ -124,12 +124,7 @@ std::string CopyOfBenchLog(std::uint32_t count) {
 }
 
 void OpenBenchLog(const std::string& path) {
-  LogOptions = TLogOptions();
-  LogOptions.SetStartValues();
-  TLogOptions opened = LogOptions;
-  Require(OpenLogFile(path, opened));
-  LogOptions = std::move(opened);
-  LogOptions.HaveFile = 1;
+  Require(OpenCurrentLog(path));
 }
 
 std::string BenchFile(const std::string& name) {

@@ -44,6 +44,11 @@ TStoreResult CreateLogFile(const std::string& path, std::string project, std::st
 // FileName; its run-time fields stay.
 TStoreResult OpenLogFile(const std::string& path, TLogOptions& log);
 
+// Makes the log at `path` the open log: LogOptions takes what OpenLogFile
+// reads, the fields the file does not hold at their start values, and
+// HaveFile set. On failure LogOptions stays as it was.
+TStoreResult OpenCurrentLog(const std::string& path);
+
 // Reads the open log's header again into LogOptions: count, names, options
 // and offsets. What the program keeps in memory only (the running flag, the
 // run-time fields) stays.

@@ -117,18 +117,12 @@ void TMainWindow::ReopenLastLog() {
                "File Error", MB_OK | MB_ICONSTOP);
     return;
   }
-  TLogOptions opened = LogOptions;
-  const TStoreResult result = OpenLogFile(path, opened);
-  // A file that is not a log has shown its own box.
-  if (result.GetCode() != TStoreResult::TCode::NotALog)
-    ReportStoreResult(this, result);
-  if (result.Ok())
-    LoadLog(opened);
+  LoadLog(path);
 }
 
-void TMainWindow::LoadLog(const TLogOptions& opened) {
-  LogOptions = opened;
-  LogOptions.HaveFile = 1;
+void TMainWindow::LoadLog(const std::string& path) {
+  if (!ReportOpenResult(this, OpenCurrentLog(path)))
+    return;
   // A window that cannot say it holds the log works on without.
   HoldLogPresence(LogOptions.FileName);
   SetCaption(LogOptions.ProjectName);

@@ -71,11 +71,6 @@ void LogFixture::AppendEntries(const std::vector<TLogItem>& entries) {
 }
 
 void LogFixture::OpenLog(const std::string& path) {
-  LogOptions = TLogOptions();
-  LogOptions.SetStartValues();
-  TLogOptions opened = LogOptions;
-  const TStoreResult result = OpenLogFile(path, opened);
+  const TStoreResult result = OpenCurrentLog(path);
   ASSERT_TRUE(result.Ok()) << result.Message();
-  LogOptions = std::move(opened);
-  LogOptions.HaveFile = 1;
 }
