@@ -85,17 +85,16 @@ class MenuWalkTest : public UiFixture {
       dialogs.Then([](TDialogDriver& dialog) { dialog.End(IDCANCEL); });
     }
     TFileDialogScript files;  // every file dialog is cancelled
-    SetHelpViewer(RecordingHelpViewer());
-    const auto help_before = LastHelpRequest();
-    choose();
     TOutcome outcome;
+    // The help asked for during this choice only, whatever was asked before.
+    SetHelpViewer([&outcome](const THelpRequest& request) {
+      outcome.Help = request;
+      return true;
+    });
+    choose();
+    SetHelpViewer(RecordingHelpViewer());
     outcome.Dialogs = dialogs.Shown();
     outcome.FileDialogs = files.Shown().size();
-    const auto help = LastHelpRequest();
-    if (help && (!help_before || help->Data != help_before->Data ||
-                 help->Command != help_before->Command || help->Window != help_before->Window)) {
-      outcome.Help = help;
-    }
     return outcome;
   }
 
