@@ -90,7 +90,9 @@ void WriteBenchLog(const std::string& path, std::uint32_t count) {
   LogOptions = TLogOptions();
   LogOptions.SetStartValues();
   Require(CreateLogFile(path, "Benchmark", "Kestravo"));
-  const std::vector<std::unique_ptr<TLogItem>> entries = MakeEntries(count);
+  TLogEntries entries;
+  for (const std::unique_ptr<TLogItem>& entry : MakeEntries(count))
+    entries.Append(entry->View());
   Require(RewriteLogEntries(entries));
   Require(SaveRunState(TLogItem()));
 }

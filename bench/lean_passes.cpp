@@ -62,9 +62,11 @@ struct TLog {
     if (In.F)
       std::fclose(In.F);
   }
-  // The next record: date, start, stop and its text; null at a bad one.
+  // The next record: date, start, stop and its text; null at one that is
+  // not framed as an entry (tag, class name, closing bracket).
   const unsigned char* Next(std::size_t& size) {
-    if (!In.Need(28) || In.B[In.At] != 2 || !In.Need(size = 29 + (In.B[In.At + 27] % 255)))
+    if (!In.Need(28) || std::memcmp(In.B.data() + In.At, "\2[\10TLogItem", 11) != 0 ||
+        !In.Need(size = 29 + (In.B[In.At + 27] % 255)) || In.B[In.At + size - 1] != ']')
       return nullptr;
     const unsigned char* p = In.B.data() + In.At;
     In.At += size;
@@ -365,6 +367,39 @@ bool Sort(const std::string& path, bool sync) {
   ok = ok && (!sync || ::fsync(fd) == 0);
   ok = ::close(fd) == 0 && ok;
   return ok && std::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+bool Append(const std::string& path, const std::string& text) {
+  const int fd = ::open(path.c_str(), O_RDWR);
+  unsigned char head[600];
+  if (fd < 0 || ::pread(fd, head, sizeof head, 0) < 64)
+    return false;
+  const std::uint32_t entries = U32(head + 15);
+  std::size_t first = 19;
+  for (int s = 0; s < 2; ++s)
+    first += 1 + (head[first] == 255 ? 0 : head[first]);
+  first += 2 + 16 + 12 + 8;
+  const std::uint32_t end = U32(head + first - 4);
+  unsigned char record[284] = {2, '[', 8, 'T', 'L', 'o', 'g', 'I', 't', 'e', 'm', 1};
+  const std::uint32_t fields[3] = {2460000, 1u << 31, (1u << 31) + 600};
+  for (int f = 0; f < 3; ++f) {
+    for (int i = 0; i < 4; ++i)
+      record[15 + 4 * f + i] = static_cast<unsigned char>(fields[f] >> (8 * i));
+  }
+  record[27] = static_cast<unsigned char>(text.size());
+  std::memcpy(record + 28, text.data(), text.size());
+  record[28 + text.size()] = ']';
+  const std::size_t size = 29 + text.size();
+  unsigned char count[4], next[4];
+  const std::uint32_t values[2] = {entries + 1, end + static_cast<std::uint32_t>(size)};
+  for (int i = 0; i < 4; ++i) {
+    count[i] = static_cast<unsigned char>(values[0] >> (8 * i));
+    next[i] = static_cast<unsigned char>(values[1] >> (8 * i));
+  }
+  bool ok = ::pwrite(fd, record, size, end) == static_cast<ssize_t>(size) && ::fdatasync(fd) == 0;
+  ok = ok && ::pwrite(fd, count, 4, 15) == 4 && ::pwrite(fd, next, 4, static_cast<off_t>(first - 4)) == 4;
+  ok = ok && ::fdatasync(fd) == 0;
+  return ::close(fd) == 0 && ok;
 }
 
 }  // namespace lean

@@ -19,4 +19,8 @@ bool Export(const std::string& path, std::FILE* out);
 // log, synced when asked, and renames it over the log.
 bool Sort(const std::string& path, bool sync);
 
+// Appends one entry of `text` (at most 254 bytes) after the entries: the
+// record synced, then the count and the end of the entries, synced.
+bool Append(const std::string& path, const std::string& text);
+
 }  // namespace lean

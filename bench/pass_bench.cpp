@@ -129,7 +129,7 @@ void BM_Sort(benchmark::State& state) {
   const bool sorted = Tool({"sort", copy});
   const std::string tool_sorted = Bytes(copy);
   fresh();
-  if (!sorted || !lean::Sort(copy, false) || Bytes(copy) != tool_sorted) {
+  if (!sorted || !lean::Sort(copy, true) || Bytes(copy) != tool_sorted) {
     state.SkipWithError("the sort and its reference do not write the same bytes");
     return;
   }
@@ -137,7 +137,7 @@ void BM_Sort(benchmark::State& state) {
             {[&] {
                return Tool({"sort", copy});
              },
-             [&] { return lean::Sort(copy, false); }, fresh});
+             [&] { return lean::Sort(copy, true); }, fresh});
 }
 BENCHMARK(BM_Sort)->Apply(PairedAtLogSizes);
 

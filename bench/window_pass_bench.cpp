@@ -15,14 +15,15 @@
 #include "log/log_pass.h"
 #include "log/log_sort.h"
 #include "platform/core/message_box.h"
-#include "platform/testing/dialog_driver.h"
-#include "platform/testing/file_dialog_script.h"
 #include "platform/gui/owner_data_list_box.h"
 #include "platform/gui/window_messages.h"
+#include "platform/testing/dialog_driver.h"
+#include "platform/testing/file_dialog_script.h"
 #include "res/resource_ids.h"
 #include "ui/gauge_window.h"
 #include "ui/list_window.h"
 #include "ui/main_window.h"
+#include "ui/report_window.h"
 
 namespace {
 
@@ -81,7 +82,10 @@ void BM_WindowSort(benchmark::State& state) {
                SendCommand(MainWindow(), IDM_SORT);
                return LogOptions.EntryCount == count;
              },
-             [&] { return Tool({"sort", copy}); }, fresh});
+             [&] {
+               return Tool({"sort", copy});
+             },
+             fresh});
 }
 BENCHMARK(BM_WindowSort)->Apply(PairedAtLogSizes);
 
@@ -100,10 +104,40 @@ void BM_WindowExport(benchmark::State& state) {
                SendCommand(MainWindow(), IDM_FILE_EXPORT);
                return dialogs.LeftOpen() == 0 && files.Shown().size() == 1;
              },
-             [&] { return Tool({"export", log.Path, out}); },
+             [&] {
+               return Tool({"export", log.Path, out});
+             },
              {}});
 }
 BENCHMARK(BM_WindowExport)->Apply(PairedAtLogSizes);
+
+// View > Report, from the command to the window painted and closed again,
+// against the tool's report of the same week.
+void BM_WindowReport(benchmark::State& state) {
+  const TBenchLog& log = BenchLog(static_cast<std::uint32_t>(state.range(0)));
+  OpenBenchLog(log.Path);
+  RunPaired(state, log,
+            {[] {
+               SendCommand(MainWindow(), IDM_REPORT);
+               TReportWindow* report = nullptr;
+               for (TWindow* child : MainWindow().GetChildren()) {
+                 if (auto* found = dynamic_cast<TReportWindow*>(child))
+                   report = found;
+               }
+               if (!report)
+                 return false;
+               report->GetHandle()->repaint();
+               const bool shown = !report->GetTable().Totals.empty();
+               SendCommand(*report, IDM_EXIT);
+               DeleteClosedWindows();
+               return shown;
+             },
+             [&] {
+               return Tool({"report", log.Path, "--week"});
+             },
+             {}});
+}
+BENCHMARK(BM_WindowReport)->Apply(PairedAtLogSizes);
 
 // The sort's core pass stepping a shown gauge, against the same pass with no
 // steps at all: what the gauge costs.

@@ -30,13 +30,16 @@ void RunRepair(const TArguments& args, TCliIo& io) {
     io.Out << "The log " << LogOptions.FileName << " reads whole; nothing was changed.\n";
     return;
   }
-  if (!parked_readable)
+  // The rewrite kept the run state; only a parked activity that could not
+  // be read is dropped.
+  if (!parked_readable) {
     LogOptions.Running = 0;
-  try {
-    CloseChangedLog(parked);
-  } catch (TCliError& error) {
-    error.Message += kept;
-    throw;
+    try {
+      CloseChangedLog(parked);
+    } catch (TCliError& error) {
+      error.Message += kept;
+      throw;
+    }
   }
 
   const std::uint32_t found = repair.Damage.Found;

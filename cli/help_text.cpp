@@ -61,9 +61,10 @@ as UTF-8 and stored as code page 1252.
                                  keyboard shortcut); takes --at too
   status FILE [--format F]       the project, whether it is being timed,
                                  since when, and today's total; F takes %p
-                                 project, %s timing or idle, %t start time,
-                                 %d start date, %e time so far, %T today's
-                                 total, %S the sentence, %n or \n a new line
+                                 project, %s timing, idle or window (open
+                                 in the window), %t start time, %d start
+                                 date, %e time so far, %T today's total, %S
+                                 the sentence, %n or \n a new line
   --help                         show this text
 
 "--" ends the options, so a text that begins with "--" can follow it.

@@ -65,8 +65,11 @@ const char* ModeName(TRoundMode mode) {
 
 std::string Weekdays(const std::array<std::int64_t, 7>& minutes) {
   std::string out = "[";
-  for (std::size_t i = 0; i < minutes.size(); ++i)
-    out += (i ? "," : "") + std::to_string(minutes[i]);
+  for (std::size_t i = 0; i < minutes.size(); ++i) {
+    if (i > 0)
+      out += ',';
+    out += std::to_string(minutes[i]);
+  }
   return out + "]";
 }
 

@@ -15,6 +15,7 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kProgram = "kestravo-log";
+constexpr const char* kOutputLost = "The output cannot be written.";
 
 constexpr TOptionSpec kListOptions[] = {{"duration"}};
 constexpr TOptionSpec kExportOptions[] = {
@@ -86,8 +87,10 @@ void RunCommand(std::span<const std::string> args, TCliIo& io) {
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   TCliIo io{out, err};
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    out << kHelpText;
-    return kExitOk;
+    if (out << kHelpText << std::flush)
+      return kExitOk;
+    err << kProgram << ": " << kOutputLost << '\n';
+    return kExitFailure;
   }
   TErrorLineBoxes boxes(io);
   LogOptions = TLogOptions();
@@ -95,7 +98,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   try {
     RunCommand(args, io);
     if (!out.flush())
-      Fail("The output cannot be written.");
+      Fail(kOutputLost);
     return kExitOk;
   } catch (const TCliError& error) {
     if (!io.ErrorReported) {

@@ -1,7 +1,9 @@
 #include "log/atomic_replace.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <filesystem>
 #include <random>
 
 #include "platform/core/file_lock.h"
@@ -34,6 +36,28 @@ int CreateBeside(const std::string& target, unsigned permissions, file_calls::TF
   return error;
 }
 
+bool IsTemporaryOf(const std::string& name, const std::string& base) {
+  const std::string head = "." + base + ".";
+  const std::string tail = ".tmp";
+  if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
+      name.compare(name.size() - tail.size(), tail.size(), tail) != 0) {
+    return false;
+  }
+  const std::string middle = name.substr(head.size(), name.size() - head.size() - tail.size());
+  return std::all_of(middle.begin(), middle.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void RemoveLeftTemporaries(const std::string& target) {
+  const std::string folder = FolderPrefix(target).empty() ? "." : FolderPrefix(target);
+  const std::string base = BaseName(target);
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (IsTemporaryOf(name, base))
+      file_calls::RemoveFile(FolderPrefix(target) + name);
+  }
+}
+
 }  // namespace
 
 TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogWriter&)>& write,
@@ -49,6 +73,8 @@ TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogW
       return TStoreResult::FromFileCall(TCode::OpenFailed, path, error);
   }
 
+  if (locked)
+    RemoveLeftTemporaries(target);
   file_calls::TFile file;
   std::string temporary;
   // A new file takes the folder's default bits; a replacement its own, set

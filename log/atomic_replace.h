@@ -15,6 +15,8 @@
 // `path`. A symbolic link stays and the file it points to is replaced; an
 // existing file's permission bits are kept. Failures name `path`. `locked`,
 // when given, receives the new file open with its write lock held, so that
-// no other writer gets between the rename and the caller.
+// no other writer gets between the rename and the caller; the caller holds
+// the write lock of `path` then, so the new files of earlier replacements
+// that were killed half way are removed too: none of them is in use.
 TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogWriter&)>& write,
                          file_calls::TFile* locked = nullptr);

@@ -14,6 +14,12 @@ inline void PutUint32(std::string& out, std::uint32_t v) {
   out.append(bytes, 4);
 }
 
+// Stores `v` in the four bytes at `p`.
+inline void SetUint32(char* p, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i)
+    p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
 inline std::uint32_t GetUint32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);

@@ -1,5 +1,7 @@
 #include "log/entry_check.h"
 
+#include "log/local_time.h"
+#include "log/local_time_gap.h"
 #include "log/log_date.h"
 #include "log/typed_text_scan.h"
 
@@ -74,6 +76,15 @@ std::optional<TEntryError> CheckTimeText(std::string_view time, TEntryField fiel
   }
   if (!InRange(scanned.Minute, 0, 59)) {
     return Refuse(field, "The minutes of the " + which + " time must be 0 to 59" + again, 3, 5);
+  }
+  // A typed time is one of today, which the clocks may skip.
+  const std::tm today = local_time::Today();
+  if (!local_time::Exists(today.tm_mday, today.tm_mon + 1, today.tm_year + 1900,
+                          Hour24(*scanned.Hour, *scanned.Suffix), *scanned.Minute)) {
+    return Refuse(field,
+                  "The " + which + " time " + std::string(time) +
+                      " does not exist today, as the clocks are put forward then" + again,
+                  0, n);
   }
   return std::nullopt;
 }

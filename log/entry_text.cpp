@@ -72,6 +72,33 @@ TDuration Between(const TClockTimes& t) {
   return {hours, minutes};
 }
 
+// Minutes by which clocks showing hour:minute at the instant are ahead of UTC.
+int OffsetMinutes(std::int64_t unix_seconds, int hour, int minute) {
+  const auto utc_minute = static_cast<int>((unix_seconds % 86400 + 86400) % 86400 / 60);
+  int offset = hour * 60 + minute - utc_minute;
+  if (offset > 720)
+    offset -= 1440;
+  else if (offset <= -720)
+    offset += 1440;
+  return offset;
+}
+
+// The clocks' difference, less a change of the clocks between start and stop
+// within the day, so that the duration is the time that really passed.
+TDuration Elapsed(const TEntryView& entry, const TClockTimes& t) {
+  const TDuration shown = Between(t);
+  const std::int64_t start = entry.StartTime.ToUnix();
+  const std::int64_t stop = entry.StopTime.ToUnix();
+  if (stop < start || stop - start >= 86400)
+    return shown;
+  const int change = OffsetMinutes(stop, t.StopHour, t.StopMinute) -
+                     OffsetMinutes(start, t.StartHour, t.StartMinute);
+  if (change == 0)
+    return shown;
+  const int minutes = ((shown.Hours * 60 + shown.Minutes - change) % 1440 + 1440) % 1440;
+  return {minutes / 60, minutes % 60};
+}
+
 }  // namespace
 
 void AppendPadded(std::string& out, int value, int width) {
@@ -111,7 +138,7 @@ void AppendTimeText(std::string& out, int hour, int minute) {
 }
 
 TDuration DurationOf(const TEntryView& entry, local_time::TPassClock& clock) {
-  return Between(ClockTimes(entry, clock));
+  return Elapsed(entry, ClockTimes(entry, clock));
 }
 
 void AppendListLine(std::string& out, const TEntryView& entry, bool show_duration,
@@ -138,7 +165,7 @@ void AppendListLine(std::string& out, const TEntryView& entry, bool show_duratio
   std::memcpy(p, " | ", 3);
   p += 3;
   if (show_duration) {
-    const TDuration d = Between(t);
+    const TDuration d = Elapsed(entry, t);
     p = PutTwo(p, d.Hours);
     *p++ = ':';
     p = PutTwo(p, d.Minutes);
@@ -155,7 +182,7 @@ void AppendListLine(std::string& out, const TEntryView& entry, bool show_duratio
 TDuration WriteExportRecord(TTextStream& out, const TEntryView& entry, const TExportLayout& layout,
                             local_time::TPassClock& clock) {
   const TClockTimes t = ClockTimes(entry, clock);
-  const TDuration duration = Between(t);
+  const TDuration duration = Elapsed(entry, t);
   const char fd = layout.FieldDelimiter;
   char fixed[80];
   char* p = PutDate(fixed, entry.Date);

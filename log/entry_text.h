@@ -45,7 +45,8 @@ void AppendTimeText(std::string& out, int hour, int minute);  // "hh:mm AM"
 // "%02d:%02d" and the export's "%01d:%02d" of a duration or a total.
 std::string FormatHoursMinutes(int hours, int minutes, int hour_digits);
 
-// Hours and minutes from start to stop as the clocks show them, within a day.
+// Hours and minutes from start to stop as the clocks show them, within a day;
+// across a change of the clocks, the time that really passed.
 TDuration DurationOf(const TEntryView& entry, local_time::TPassClock& clock);
 
 // The line of the list window. The text ends at its first line break of any

@@ -1,5 +1,6 @@
 #include "log/local_time.h"
 
+#include "log/local_time_gap.h"
 #include "platform/core/clock.h"
 
 namespace {
@@ -77,6 +78,10 @@ std::tm Today() {
 }
 
 std::int64_t ToUnix(int day, int month, int year, int hour, int minute, int second) {
+  if (const std::optional<std::int64_t> first =
+          FirstInstant(day, month, year, hour, minute, second))
+    return *first;
+  // A time the clocks skip: where the C library puts it.
   std::tm local{};
   local.tm_mday = day;
   local.tm_mon = month - 1;

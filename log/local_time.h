@@ -11,7 +11,8 @@ std::tm FromUnix(std::int64_t unix_seconds);
 // Today's local calendar time, from the clock.
 std::tm Today();
 // The Unix instant at which the local calendar shows that day and time;
-// daylight saving is found by the C library.
+// daylight saving is found by the C library. A time shown twice is taken at
+// its first showing (FirstInstant).
 std::int64_t ToUnix(int day, int month, int year, int hour, int minute, int second);
 
 // The local hours and minutes of the many instants of one pass, the same as

@@ -34,9 +34,14 @@ void TLogEntries::Erase(std::size_t index) {
   Fields.erase(Fields.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void TLogEntries::Reserve(std::size_t count, std::size_t text_bytes) {
-  Fields.reserve(count);
-  Texts.reserve(text_bytes);
+void TLogEntries::ReserveMore(std::size_t count, std::size_t text_bytes) {
+  Fields.reserve(Fields.size() + count);
+  Texts.reserve(Texts.size() + text_bytes);
+}
+
+void TLogEntries::Truncate(std::size_t count) {
+  while (Fields.size() > count)
+    Erase(Fields.size() - 1);
 }
 
 void TLogEntries::DropErasedTexts() {

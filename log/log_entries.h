@@ -22,8 +22,11 @@ class TLogEntries {
   void Insert(std::size_t index, const TEntryView& entry);
   void Erase(std::size_t index);
 
-  // Room for `count` entries holding `text_bytes` bytes of text in all.
-  void Reserve(std::size_t count, std::size_t text_bytes);
+  // Room for `count` entries more, holding `text_bytes` bytes of text more
+  // (two bytes of length with each).
+  void ReserveMore(std::size_t count, std::size_t text_bytes);
+  // Drops the entries from `count` on.
+  void Truncate(std::size_t count);
 
   // Puts the entries from `first` on in date and start-time order, equal
   // ones in the order they arrived, and merges them with those before

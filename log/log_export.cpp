@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "log/atomic_replace.h"
 #include "log/export_target.h"
 #include "log/log_options.h"
 #include "log/log_pass.h"
@@ -63,6 +64,20 @@ TStoreResult WriteExport(TTextStream& out, const TStepCallback& step) {
 
 TStoreResult ExportLogFile(const std::string& path, const TStepCallback& step) {
   TExportTarget target(path);
+  if (!target.GetError().Ok())
+    return target.GetError();
+  if (target.Replaces()) {
+    const TStoreResult replaced = ReplaceFile(target.Replaced(), [&](TLogWriter& writer) {
+      TTextStream out([&writer](std::string_view bytes) { return writer.WriteBytes(bytes); });
+      if (TStoreResult read = WriteExport(out, step); !read.Ok())
+        writer.Fail(std::move(read));
+      else
+        out.Flush();  // a failed write is the writer's own failure
+    });
+    if (replaced.Ok())
+      target.KeepOwner();
+    return replaced;
+  }
   if (!target.File())
     return target.GetError();
   TTextStream out(target.File());

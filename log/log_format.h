@@ -6,7 +6,7 @@
 //  15  entry count                        19  project name, then owner
 //      field and record delimiter bytes, four export switches (4 bytes each)
 //      list options ShowHeaders, ShowDuration, DeleteConfirm (4 bytes each)
-//      running flag (4), end of the entry area at the last close (4)
+//      running flag (4), end of the entry area (4; 0 in a log never changed)
 //      entry records, then the parked running activity
 //
 // Entry record: tag 2, '[', class name length 8, "TLogItem", class version

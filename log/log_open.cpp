@@ -5,6 +5,7 @@
 #include "log/log_format.h"
 #include "log/log_header.h"
 #include "log/log_store.h"
+#include "log/store_rewrite.h"
 #include "platform/core/file_calls.h"
 #include "platform/core/message_box.h"
 
@@ -81,7 +82,6 @@ TStoreResult RefreshLogHeader() {
   TStoreResult result = ReadHeader(LogOptions.FileName, read, false);
   if (!result.Ok())
     return result;
-  read.Running = LogOptions.Running;
-  LogOptions = std::move(read);
+  store_rewrite::AdoptOffsets(read, read.EntryCount, read.RunningEntryPos);
   return result;
 }

@@ -1,10 +1,22 @@
 #include "log/log_pass.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "log/log_format.h"
 #include "log/log_options.h"
 #include "log/log_reader.h"
+
+namespace {
+
+std::uint64_t FileSize(const std::string& path) {
+  std::error_code error;
+  const std::uint64_t size = std::filesystem::file_size(path, error);
+  return error ? 0 : size;
+}
+
+}  // namespace
 
 TStoreResult DamagedAt(const TLogReader& reader, std::uint32_t entry, std::uint32_t count) {
   const TStoreResult& error = reader.GetError();
@@ -15,23 +27,6 @@ TStoreResult DamagedAt(const TLogReader& reader, std::uint32_t entry, std::uint3
                                    " cannot be read: " + error.Detail());
 }
 
-TStoreResult VisitEntries(const TStepCallback& step,
-                          const std::function<void(const TEntryView&, std::uint32_t)>& visit) {
-  const std::uint32_t count = LogOptions.EntryCount;
-  TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
-  if (reader.Failed())
-    return reader.GetError();
-  TEntryView entry;
-  for (std::uint32_t i = 1; i <= count; ++i) {
-    if (step)
-      step(i);
-    if (!reader.ReadView(entry))
-      return DamagedAt(reader, i, count);
-    visit(entry, i);
-  }
-  return TStoreResult::Success();
-}
-
 TStoreResult ReadAllEntries(TSortedLogItems& entries, const TStepCallback& step,
                             std::uint32_t* end_pos) {
   const std::uint32_t count = LogOptions.EntryCount;
@@ -39,19 +34,28 @@ TStoreResult ReadAllEntries(TSortedLogItems& entries, const TStepCallback& step,
   if (reader.Failed())
     return reader.GetError();
 
-  std::vector<std::unique_ptr<TLogItem>> items;
-  // A damaged count must not reserve more than the file could hold.
-  items.reserve(std::min<std::uint32_t>(count, 1u << 22));
+  // Room for what the entry area holds: each record is its text and 28
+  // bytes more, the stored text its length and 2 bytes more. A damaged
+  // count or end must not reserve more than the file could hold.
+  const std::uint64_t area = LogOptions.RunningEntryPos > LogOptions.FirstEntryPos
+                                 ? LogOptions.RunningEntryPos - LogOptions.FirstEntryPos
+                                 : 0;
+  const std::uint64_t file = FileSize(LogOptions.FileName);
+  if (area <= file && std::uint64_t{count} * log_format::RecordSize(0) <= area) {
+    entries.ReserveMore(count, area - std::uint64_t{count} * (log_format::RecordSize(0) - 2));
+  }
+  TEntryView entry;
   for (std::uint32_t i = 1; i <= count; ++i) {
     if (step)
       step(i);
-    std::unique_ptr<TLogItem> item = reader.Read();
-    if (!item)
+    if (!reader.ReadView(entry)) {
+      entries.DropUnsorted();
       return DamagedAt(reader, i, count);
-    items.push_back(std::move(item));
+    }
+    entries.AddUnsorted(entry);
   }
   if (end_pos)
     *end_pos = reader.Position();
-  entries.AddAll(std::move(items));
+  entries.SortAdded();
   return TStoreResult::Success();
 }

@@ -2,28 +2,42 @@
 // that drives the progress window, and the full read of the entry area.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
+#include <cstdint>
+#include <utility>
 
+#include "log/log_options.h"
+#include "log/log_reader.h"
 #include "log/log_store.h"
 #include "log/sorted_log_items.h"
-
-// Reads all EntryCount entries of the open log from FirstEntryPos, calling
-// `step` with 1, 2, ... before each read. Fails, naming the first entry that
-// cannot be read, rather than give back part of the log. `end_pos`, when
-// given, receives the offset just past the last record.
-class TLogReader;
 
 // The failure of `reader` at the `entry`-th of `count` entries, named for the user.
 TStoreResult DamagedAt(const TLogReader& reader, std::uint32_t entry, std::uint32_t count);
 
 // Reads the EntryCount entries of the open log in file order, calling `step`
-// with 1, 2, ... before each read and `visit` with each entry read (a view
-// valid until `visit` returns). Stops at the first entry that cannot be read.
-TStoreResult VisitEntries(
-    const TStepCallback& step,
-    const std::function<void(const TEntryView& entry, std::uint32_t index)>& visit);
+// with 1, 2, ... before each read and `visit(entry, index)` with each entry
+// read (a const TEntryView& valid until `visit` returns). Stops at the first
+// entry that cannot be read. A template, so that a pass's visit is inlined
+// into its loop.
+template <class TVisit>
+TStoreResult VisitEntries(const TStepCallback& step, TVisit&& visit) {
+  const std::uint32_t count = LogOptions.EntryCount;
+  TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
+  if (reader.Failed())
+    return reader.GetError();
+  TEntryView entry;
+  for (std::uint32_t i = 1; i <= count; ++i) {
+    if (step)
+      step(i);
+    if (!reader.ReadView(entry))
+      return DamagedAt(reader, i, count);
+    visit(std::as_const(entry), i);
+  }
+  return TStoreResult::Success();
+}
 
+// Reads all EntryCount entries of the open log from FirstEntryPos into
+// `entries`, calling `step` with 1, 2, ... before each read. Fails, naming
+// the first entry that cannot be read, rather than give back part of the
+// log. `end_pos`, when given, receives the offset just past the last record.
 TStoreResult ReadAllEntries(TSortedLogItems& entries, const TStepCallback& step = {},
                             std::uint32_t* end_pos = nullptr);

@@ -3,52 +3,63 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "log/local_time.h"
 #include "log/log_options.h"
-#include "log/sync_file.h"
+#include "platform/core/file_calls.h"
 
 namespace {
 
 using TCode = TStoreResult::TCode;
 
-// Copies `from` to the new file `to`, which must not exist; synced before
-// it is closed. A failed copy is removed.
+// Copies `from` to the new file `to`, which must not exist, with its
+// permission bits; synced before it is closed. A failed copy is removed.
 TStoreResult CopyExclusively(const std::string& from, const std::string& to, bool& exists) {
+  using file_calls::TFile;
   exists = false;
-  std::FILE* in = std::fopen(from.c_str(), "rb");
-  if (!in)
-    return TStoreResult::FromErrno(TCode::OpenFailed, from, errno);
-  // "x": created here, never an existing file or a link planted there.
-  std::FILE* out = std::fopen(to.c_str(), "wbx");
-  if (!out) {
-    const int error_number = errno;
-    std::fclose(in);
-    exists = error_number == EEXIST;
-    return TStoreResult::FromErrno(TCode::OpenFailed, to, error_number);
+  TFile in;
+  file_calls::TFileStatus status;
+  int error = in.Open(from, TFile::TMode::Read);
+  if (!error)
+    error = in.Status(status);
+  if (error)
+    return TStoreResult::FromFileCall(TCode::OpenFailed, from, error);
+  TFile out;
+  // Created here, never an existing file or a link planted there.
+  if (const int created = out.CreateExclusive(to, status.Permissions)) {
+    exists = created == EEXIST;
+    return TStoreResult::FromFileCall(TCode::OpenFailed, to, created);
   }
   TStoreResult result;
   std::vector<char> buffer(1 << 16);
-  for (;;) {
-    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), in);
-    if (got > 0 && std::fwrite(buffer.data(), 1, got, out) != got) {
-      result = TStoreResult::FromErrno(TCode::WriteFailed, to, errno);
+  for (std::uint64_t offset = 0;;) {
+    std::size_t got = 0;
+    if (const int read = in.ReadSomeAt(offset, buffer.data(), buffer.size(), got)) {
+      result = TStoreResult::FromFileCall(TCode::ReadFailed, from, read);
       break;
     }
-    if (got < buffer.size()) {
-      if (std::ferror(in))
-        result = TStoreResult::FromErrno(TCode::ReadFailed, from, errno);
+    if (got == 0)
+      break;
+    if (const int written = out.WriteAt(offset, std::string_view(buffer.data(), got))) {
+      result = TStoreResult::FromFileCall(TCode::WriteFailed, to, written);
       break;
     }
+    offset += got;
   }
-  std::fclose(in);
-  if (result.Ok())
-    result = SyncFile(out, to);
-  if (std::fclose(out) != 0 && result.Ok())
-    result = TStoreResult::FromErrno(TCode::WriteFailed, to, errno);
+  if (result.Ok()) {
+    if (const int synced = out.Sync())
+      result = TStoreResult::FromFileCall(TCode::WriteFailed, to, synced);
+  }
+  if (const int closed = out.Close(); closed && result.Ok())
+    result = TStoreResult::FromFileCall(TCode::WriteFailed, to, closed);
+  if (result.Ok()) {
+    if (const int synced = file_calls::SyncFolderOf(to))
+      result = TStoreResult::FromFileCall(TCode::WriteFailed, to, synced);
+  }
   if (!result.Ok())
-    std::remove(to.c_str());
+    file_calls::RemoveFile(to);
   return result;
 }
 
@@ -63,14 +74,14 @@ std::string DamagedCopyName(const std::string& path, int day, int month, int yea
   return name;
 }
 
-TRepairResult RepairLogFile(const TStepCallback& step, bool parked_readable) {
+TRepairResult RepairLogFile(const TStepCallback& step, bool parkedReadable) {
   TRepairResult result;
-  std::vector<std::unique_ptr<TLogItem>> entries;
+  TLogEntries entries;
   const TSalvageResult read = VisitReadableEntries(
-      step, [&](const TEntryView& entry, std::uint32_t) { entries.push_back(ItemOf(entry)); });
+      step, [&](const TEntryView& entry, std::uint32_t) { entries.Append(entry); });
   result.Damage = read.Damage;
   result.Status = read.Status;
-  if (!read.Status.Ok() || (!read.Damage.Any() && parked_readable))
+  if (!read.Status.Ok() || (!read.Damage.Any() && parkedReadable))
     return result;
 
   const std::tm today = local_time::Today();

@@ -22,4 +22,4 @@ std::string DamagedCopyName(const std::string& path, int day, int month, int yea
 // (created exclusively, synced) to the damaged copy's name of today; then the
 // entries that can be read are written back in file order with their count,
 // as a rewrite writes them: atomically, a parked activity kept.
-TRepairResult RepairLogFile(const TStepCallback& step = {}, bool parked_readable = true);
+TRepairResult RepairLogFile(const TStepCallback& step = {}, bool parkedReadable = true);

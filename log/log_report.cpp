@@ -1,10 +1,11 @@
 #include "log/log_report.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "log/activity_labels.h"
-#include "log/log_item.h"
+#include "log/entry_text.h"
 #include "log/log_pass.h"
 
 namespace {
@@ -36,8 +37,10 @@ std::string TwoDigits(int value) {
 }
 
 std::string DayLabel(TLogDate day) {
-  const TLogItem item(day, TLogTime(), TLogTime(), {});
-  return std::string(kWeekdayNames[Weekday(day)]) + ' ' + item.DateText();
+  std::string out = kWeekdayNames[Weekday(day)];
+  out += ' ';
+  AppendDateText(out, day);
+  return out;
 }
 
 std::string WeekLabel(TLogDate day) {
@@ -53,7 +56,7 @@ std::string MonthLabel(int month, int year) {
 // Folds the days into one row per week or month, in date order.
 void FoldDays(const std::map<std::uint32_t, TDayAccumulator>& days, TReportGrouping by,
               std::vector<TReportRow>& rows) {
-  std::int64_t current_key = -1;
+  std::int64_t currentKey = -1;
   for (const auto& [number, day] : days) {
     const TLogDate date(number);
     std::int64_t key = number;
@@ -67,8 +70,8 @@ void FoldDays(const std::map<std::uint32_t, TDayAccumulator>& days, TReportGroup
       first = TLogDate::FromDayMonthYear(1, m, y);
       key = first.Value();
     }
-    if (key != current_key) {
-      current_key = key;
+    if (key != currentKey) {
+      currentKey = key;
       TReportRow row;
       row.First = first;
       if (by == TReportGrouping::Day) {
@@ -98,8 +101,8 @@ void IsoWeek(TLogDate date, int& year, int& week) {
   const std::uint32_t thursday = date.Value() - static_cast<std::uint32_t>(Weekday(date)) + 3;
   int d, m;
   TLogDate(thursday).Split(d, m, year);
-  const TLogDate first_of_year = TLogDate::FromDayMonthYear(1, 1, year);
-  week = static_cast<int>((thursday - first_of_year.Value()) / 7 + 1);
+  const TLogDate firstOfYear = TLogDate::FromDayMonthYear(1, 1, year);
+  week = static_cast<int>((thursday - firstOfYear.Value()) / 7 + 1);
 }
 
 std::int64_t RoundMinutes(std::int64_t minutes, int step, TRoundMode mode) {
@@ -121,16 +124,17 @@ std::int64_t RoundMinutes(std::int64_t minutes, int step, TRoundMode mode) {
 }
 
 TReportResult BuildReport(const TReportQuery& query, const TStepCallback& step) {
-  const bool by_category = query.By == TReportGrouping::Category;
+  const bool byCategory = query.By == TReportGrouping::Category;
   std::map<std::uint32_t, TDayAccumulator> days;
   std::map<std::string, TCategoryAccumulator, std::less<>> categories;
 
-  // Entries mostly come in date order and runs of one category, so the last
-  // day and category looked up are kept at hand.
-  TDayAccumulator* day = nullptr;
-  std::uint32_t day_number = 0;
+  // Entries mostly come in date order, now and then one typed in a few days
+  // late, and in runs of one category: the days of the last weeks and the
+  // last category looked up are kept at hand, as a walk of the tree of days
+  // costs more than the rest of an entry.
+  std::array<std::pair<std::uint32_t, TDayAccumulator*>, 64> recentDays{};
   TCategoryAccumulator* category = nullptr;
-  std::string category_text;
+  std::string categoryText;
   std::string key;
   local_time::TPassClock clock;
 
@@ -139,10 +143,10 @@ TReportResult BuildReport(const TReportQuery& query, const TStepCallback& step) 
         (query.To.IsValid() && entry.Date > query.To)) {
       return;
     }
-    std::string_view entry_category;
-    if (by_category || !query.Category.empty())
-      entry_category = ActivityCategory(entry.Activity);
-    if (!query.Category.empty() && !SameLabel(entry_category, query.Category))
+    std::string_view entryCategory;
+    if (byCategory || !query.Category.empty())
+      entryCategory = ActivityCategory(entry.Activity);
+    if (!query.Category.empty() && !SameLabel(entryCategory, query.Category))
       return;
     if (!query.Tag.empty() && !HasActivityTag(entry.Activity, query.Tag))
       return;
@@ -150,24 +154,25 @@ TReportResult BuildReport(const TReportQuery& query, const TStepCallback& step) 
     const TDuration duration = DurationOf(entry, clock);
     const std::int64_t minutes =
         RoundMinutes(duration.Hours * 60 + duration.Minutes, query.RoundMinutes, query.Mode);
-    if (!day || day_number != entry.Date.Value()) {
-      day_number = entry.Date.Value();
-      day = &days[day_number];
+    auto& [recentNumber, day] = recentDays[entry.Date.Value() % recentDays.size()];
+    if (!day || recentNumber != entry.Date.Value()) {
+      recentNumber = entry.Date.Value();
+      day = &days[recentNumber];
     }
     day->Entries += 1;
     day->Minutes += minutes;
 
-    if (by_category) {
-      if (!category || !SameLabel(category_text, entry_category)) {
-        key = Folded(entry_category);
+    if (byCategory) {
+      if (!category || !SameLabel(categoryText, entryCategory)) {
+        key = Folded(entryCategory);
         auto found = categories.find(key);
         if (found == categories.end()) {
           const std::string label =
-              entry_category.empty() ? kNoCategory : std::string(entry_category);
+              entryCategory.empty() ? kNoCategory : std::string(entryCategory);
           found = categories.emplace(key, TCategoryAccumulator{label}).first;
         }
         category = &found->second;
-        category_text.assign(entry_category);
+        categoryText.assign(entryCategory);
       }
       category->Entries += 1;
       category->Minutes += minutes;
@@ -183,7 +188,7 @@ TReportResult BuildReport(const TReportQuery& query, const TStepCallback& step) 
     report.Minutes += total.Minutes;
     report.WeekdayMinutes[static_cast<std::size_t>(Weekday(TLogDate(number)))] += total.Minutes;
   }
-  if (by_category) {
+  if (byCategory) {
     for (auto& [folded, total] : categories) {
       TReportRow row;
       row.Label = std::move(total.Label);

@@ -75,14 +75,15 @@ void AdoptOffsets(const TLogOptions& disk, std::uint32_t count, std::uint32_t en
 
 }  // namespace store_rewrite
 
-TStoreResult RewriteLogEntries(std::span<const std::unique_ptr<TLogItem>> entries,
-                               const TStepCallback& step, TLogVersion* version) {
+TStoreResult RewriteLogEntries(const TLogEntries& entries, const TStepCallback& step,
+                               TLogVersion* version) {
   const std::string& path = LogOptions.FileName;
   std::uint64_t size = 0;
-  for (const auto& entry : entries) {
-    if (!Fits(entry->Activity))
+  for (std::size_t i = 0; i < entries.Count(); ++i) {
+    const std::string_view text = entries[i].Activity;
+    if (!Fits(text))
       return TextTooLong(path, "An activity");
-    size += log_format::RecordSize(entry->Activity.size());
+    size += log_format::RecordSize(text.size());
   }
   TLockedLog log;
   if (TStoreResult locked = log.Lock(path); !locked.Ok())
@@ -99,18 +100,18 @@ TStoreResult RewriteLogEntries(std::span<const std::unique_ptr<TLogItem>> entrie
     return log.EntryEnd();
   const TLogOptions disk = log.Header();
   const std::uint64_t end = disk.FirstEntryPos + size;
-  if (entries.size() > UINT32_MAX || end + log.ParkedRecord().size() > UINT32_MAX)
+  if (entries.Count() > UINT32_MAX || end + log.ParkedRecord().size() > UINT32_MAX)
     return TStoreResult::Failure(TCode::TooManyEntries, path);
-  const auto count = static_cast<std::uint32_t>(entries.size());
+  const auto count = static_cast<std::uint32_t>(entries.Count());
   const std::string header =
       log_header::Rewritten(log.HeaderBytes(), disk, disk, count, static_cast<std::uint32_t>(end));
   TStoreResult result = store_rewrite::ReplaceLog(log, [&](TLogWriter& out) {
     out.WriteBytes(header);
     std::uint32_t written = 0;
-    for (const auto& entry : entries) {
+    for (std::size_t i = 0; i < entries.Count(); ++i) {
       if (step)
         step(written + 1);
-      if (!out.Write(*entry))
+      if (!out.Write(entries[i]))
         return;
       ++written;
     }
@@ -158,18 +159,11 @@ TStoreResult CopyLogFile(const std::string& destination) {
   if (const int error = log.File().ReadAt(log_format::kStreamHeaderSize, buffer.get(), body)) {
     return TStoreResult::FromFileCall(TCode::ReadFailed, source, error);
   }
-  // The copy of the log onto itself replaces it too: the lock goes with it.
-  file_calls::TFile replacement;
-  TStoreResult result = ReplaceFile(
-      destination,
-      [&](TLogWriter& out) {
-        out.WriteBytes(std::string_view(reinterpret_cast<const char*>(log_format::kStreamHeader),
-                                        log_format::kStreamHeaderSize));
-        out.WriteBytes(std::string_view(buffer.get(), body));
-      },
-      &replacement);
-  if (const int error = replacement.Close(); error && result.Ok())
-    result = TStoreResult::FromFileCall(TCode::WriteFailed, destination, error);
+  TStoreResult result = ReplaceFile(destination, [&](TLogWriter& out) {
+    out.WriteBytes(std::string_view(reinterpret_cast<const char*>(log_format::kStreamHeader),
+                                    log_format::kStreamHeaderSize));
+    out.WriteBytes(std::string_view(buffer.get(), body));
+  });
   if (TStoreResult unlocked = log.Unlock(); result.Ok())
     result = unlocked;
   return result;

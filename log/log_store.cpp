@@ -53,7 +53,7 @@ TStoreResult Append(const TLogItem& entry, bool stopped) {
     return log.EntryEnd();
   const TLogOptions& disk = log.Header();
   std::string record;
-  EncodeEntryRecord(record, entry);
+  EncodeEntryRecord(record, entry.View());
   const std::uint64_t end = std::uint64_t{disk.RunningEntryPos} + record.size();
   if (disk.EntryCount == UINT32_MAX || end + log.ParkedRecord().size() > UINT32_MAX)
     return TStoreResult::Failure(TCode::TooManyEntries, LogOptions.FileName);
@@ -143,7 +143,7 @@ TStoreResult SaveRunState(const TLogItem& current) {
     if (!Fits(parked.Activity))
       parked.Activity.resize(TLogItem::kMaxStoredText);
     std::string record;
-    EncodeEntryRecord(record, parked);
+    EncodeEntryRecord(record, parked.View());
     result = log.WriteAndSync(values.RunningEntryPos, record);
   }
   if (result.Ok())

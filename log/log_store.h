@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 
+#include "log/log_entries.h"
 #include "log/log_item.h"
 #include "log/log_options.h"
 #include "log/store_result.h"
@@ -49,9 +50,9 @@ TStoreResult OpenLogFile(const std::string& path, TLogOptions& log);
 // HaveFile set. On failure LogOptions stays as it was.
 TStoreResult OpenCurrentLog(const std::string& path);
 
-// Reads the open log's header again into LogOptions: count, names, options
-// and offsets. What the program keeps in memory only (the running flag, the
-// run-time fields) stays.
+// Reads the open log's count and offsets again into LogOptions, which other
+// programs change by adding entries; the options and the running flag are
+// the program's, and stay.
 TStoreResult RefreshLogHeader();
 
 // Stores `entry` after the last entry in the file and raises the count. The
@@ -68,8 +69,8 @@ TStoreResult StoreStoppedActivity(const TLogItem& entry);
 // renamed over the log; the count and the end are theirs, a parked activity
 // stays. With `version` the rewrite is refused (Changed) unless the log is
 // still the one `version` describes, and `version` then describes the new.
-TStoreResult RewriteLogEntries(std::span<const std::unique_ptr<TLogItem>> entries,
-                               const TStepCallback& step = {}, TLogVersion* version = nullptr);
+TStoreResult RewriteLogEntries(const TLogEntries& entries, const TStepCallback& step = {},
+                               TLogVersion* version = nullptr);
 
 // The version of the open log whose EntryCount entries end at `entries_end`.
 TStoreResult ReadLogVersion(std::uint32_t entries_end, TLogVersion& version);

@@ -9,15 +9,21 @@ constexpr std::size_t kFlushSize = 1 << 16;
 
 }  // namespace
 
-void EncodeEntryRecord(std::string& out, const TLogItem& item) {
-  out.push_back(static_cast<char>(log_format::kTagObject));
-  out.push_back(log_format::kObjectBegin);
-  byte_coding::PutString(out, TLogItem::kClassName);
-  byte_coding::PutUint32(out, TLogItem::kClassVersion);
-  byte_coding::PutUint32(out, item.Date.Value());
-  byte_coding::PutUint32(out, item.StartTime.Value());
-  byte_coding::PutUint32(out, item.StopTime.Value());
-  byte_coding::PutString(out, item.Activity);
+void EncodeEntryRecord(std::string& out, const TEntryView& entry) {
+  // The bytes before the text, made in place and added at once.
+  char prefix[log_format::kRecordPrefixSize + 1];
+  prefix[0] = static_cast<char>(log_format::kTagObject);
+  prefix[1] = log_format::kObjectBegin;
+  prefix[2] = static_cast<char>(TLogItem::kClassName.size());
+  TLogItem::kClassName.copy(prefix + 3, TLogItem::kClassName.size());
+  byte_coding::SetUint32(prefix + 11, TLogItem::kClassVersion);
+  byte_coding::SetUint32(prefix + 15, entry.Date.Value());
+  byte_coding::SetUint32(prefix + 19, entry.StartTime.Value());
+  byte_coding::SetUint32(prefix + 23, entry.StopTime.Value());
+  prefix[log_format::kRecordPrefixSize] =
+      static_cast<char>(static_cast<unsigned char>(entry.Activity.size()));
+  out.append(prefix, sizeof prefix);
+  out.append(entry.Activity);
   out.push_back(log_format::kObjectEnd);
 }
 
@@ -47,10 +53,10 @@ bool TLogWriter::WriteBytes(std::string_view bytes) {
   return Pending.size() < kFlushSize || Flush();
 }
 
-bool TLogWriter::Write(const TLogItem& item) {
+bool TLogWriter::Write(const TEntryView& entry) {
   if (!Error.Ok())
     return false;
-  EncodeEntryRecord(Pending, item);
+  EncodeEntryRecord(Pending, entry);
   return Pending.size() < kFlushSize || Flush();
 }
 

@@ -18,7 +18,7 @@ class TLogWriter {
 
   bool WriteBytes(std::string_view bytes);
   // Writes one entry record. The caller has checked the text's length.
-  bool Write(const TLogItem& item);
+  bool Write(const TEntryView& entry);
 
   // Offset of the next byte written.
   std::uint64_t Position() const { return Written + Pending.size(); }
@@ -45,4 +45,4 @@ class TLogWriter {
 };
 
 // Appends the bytes of one entry record to `out`.
-void EncodeEntryRecord(std::string& out, const TLogItem& item);
+void EncodeEntryRecord(std::string& out, const TEntryView& entry);

@@ -47,21 +47,26 @@ std::vector<std::string> Line(const std::string& label, const TReportRow& row, T
 }
 
 void AppendPadded(std::string& out, const std::string& cell, std::size_t width, bool left) {
-  const std::string blanks(width - std::min(width, cell.size()), ' ');
-  out += left ? cell + blanks : blanks + cell;
+  const std::size_t blanks = width - std::min(width, cell.size());
+  if (!left)
+    out.append(blanks, ' ');
+  out += cell;
+  if (left)
+    out.append(blanks, ' ');
 }
 
+// Written straight into `out`: a report by day over years of a log has a line
+// for each of thousands of days.
 void AppendAligned(std::string& out, const std::vector<std::string>& cells,
                    const std::vector<std::size_t>& widths) {
-  std::string line;
+  const std::size_t start = out.size();
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0)
-      line += "  ";
-    AppendPadded(line, cells[i], widths[i], i == 0);
+      out += "  ";
+    AppendPadded(out, cells[i], widths[i], i == 0);
   }
-  while (!line.empty() && line.back() == ' ')
-    line.pop_back();
-  out += line;
+  while (out.size() > start && out.back() == ' ')
+    out.pop_back();
   out += '\n';
 }
 

@@ -1,13 +1,13 @@
-// An owning collection of entries kept in entry order. A new entry goes after
-// every entry that does not sort after it, so equal entries keep the order in
+// The entries of a log kept in entry order. A new entry goes after every
+// entry that does not sort after it, so equal entries keep the order in
 // which they arrived.
 #pragma once
 
 #include <cstddef>
 #include <memory>
-#include <span>
 #include <vector>
 
+#include "log/log_entries.h"
 #include "log/log_item.h"
 
 class TSortedLogItems {
@@ -17,23 +17,31 @@ class TSortedLogItems {
   // comparison each.
   std::size_t Add(std::unique_ptr<TLogItem> item);
 
-  // Adds many entries at once: the same order as adding them one by one, at
-  // the cost of one stable sort.
+  // Adds many entries at once: the same order as adding them one by one.
   void AddAll(std::vector<std::unique_ptr<TLogItem>> items);
+  // The same for entries given one by one: each is held as it comes, and
+  // SortAdded() puts them in their places, or DropUnsorted() drops them.
+  // Nothing else may be asked in between.
+  void AddUnsorted(const TEntryView& entry) { Entries.Append(entry); }
+  void SortAdded();
+  void DropUnsorted();
 
   // Takes the entry at `index` out and gives it to the caller.
   std::unique_ptr<TLogItem> Detach(std::size_t index);
   // Takes the entry at `index` out and destroys it.
-  void Destroy(std::size_t index) { Detach(index); }
+  void Destroy(std::size_t index);
 
-  std::size_t Count() const { return Items.size(); }
-  bool IsEmpty() const { return Items.empty(); }
-  const TLogItem& operator[](std::size_t index) const { return *Items[index]; }
-  TLogItem& operator[](std::size_t index) { return *Items[index]; }
-  std::span<const std::unique_ptr<TLogItem>> All() const { return Items; }
+  std::size_t Count() const { return Entries.Count(); }
+  bool IsEmpty() const { return Entries.IsEmpty(); }
+  // A copy of the entry at `index`.
+  TLogItem operator[](std::size_t index) const;
+  const TLogEntries& All() const { return Entries; }
 
-  void Reserve(std::size_t count) { Items.reserve(count); }
+  void ReserveMore(std::size_t count, std::size_t text_bytes) {
+    Entries.ReserveMore(count, text_bytes);
+  }
 
  private:
-  std::vector<std::unique_ptr<TLogItem>> Items;
+  TLogEntries Entries;
+  std::size_t SortedCount = 0;  // those before it are in order
 };

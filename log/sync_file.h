@@ -9,6 +9,3 @@
 
 // Flushes `file` and syncs it to the disk; the failure names `path`.
 TStoreResult SyncFile(std::FILE* file, const std::string& path);
-
-// Syncs the folder `folder`, so that a file renamed or created in it stays.
-TStoreResult SyncFolder(const std::string& folder);

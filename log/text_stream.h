@@ -4,13 +4,18 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
 class TTextStream {
  public:
+  // Takes a run of bytes; false once they did not all arrive.
+  using TSink = std::function<bool(std::string_view bytes)>;
+
   // Writes to `file` (not owned), or only into memory when it is null.
-  explicit TTextStream(std::FILE* file = nullptr) : File(file) {}
+  explicit TTextStream(std::FILE* file = nullptr);
+  explicit TTextStream(TSink sink) : Sink(std::move(sink)) {}
   TTextStream(const TTextStream&) = delete;
   TTextStream& operator=(const TTextStream&) = delete;
 
@@ -18,38 +23,38 @@ class TTextStream {
     if (c == '\n')
       Buffer.push_back('\r');
     Buffer.push_back(c);
-    if (File && Buffer.size() >= kFlushSize)
+    if (Sink && Buffer.size() >= kFlushSize)
       Flush();
   }
   void Write(std::string_view text) {
-    for (std::size_t line_feed; (line_feed = text.find('\n')) != std::string_view::npos;) {
-      Buffer.append(text.data(), line_feed);
+    for (std::size_t lineFeed; (lineFeed = text.find('\n')) != std::string_view::npos;) {
+      Buffer.append(text.data(), lineFeed);
       Buffer.append("\r\n");
-      text.remove_prefix(line_feed + 1);
+      text.remove_prefix(lineFeed + 1);
     }
     Buffer.append(text);
-    if (File && Buffer.size() >= kFlushSize)
+    if (Sink && Buffer.size() >= kFlushSize)
       Flush();
   }
 
   // Writes `text`, which holds no line feed.
   void WriteWithoutLineFeeds(std::string_view text) {
     Buffer.append(text);
-    if (File && Buffer.size() >= kFlushSize)
+    if (Sink && Buffer.size() >= kFlushSize)
       Flush();
   }
 
-  // Hands the buffered bytes to the file; false once a write has failed.
+  // Hands the buffered bytes on; false once a write has failed.
   bool Flush();
   bool Failed() const { return WriteFailed; }
 
-  // The bytes written so far, for a stream without a file.
+  // The bytes written so far, for a stream that only writes into memory.
   const std::string& Text() const { return Buffer; }
 
  private:
   static constexpr std::size_t kFlushSize = 1 << 16;
 
-  std::FILE* File;
+  TSink Sink;
   std::string Buffer;
   bool WriteFailed = false;
 };

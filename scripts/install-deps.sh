@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core
+  strace
 )
 if [[ "${KESTRAVO_WITH_BENCH:-0}" == 1 ]]; then
   packages+=(libbenchmark-dev)

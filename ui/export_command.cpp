@@ -10,6 +10,7 @@
 #include "ui/export_dialog.h"
 #include "ui/main_window.h"
 #include "ui/pass_progress.h"
+#include "ui/repair_offer.h"
 #include "ui/store_error_box.h"
 
 namespace {
@@ -60,5 +61,5 @@ void TMainWindow::CmExport() {
     result = ExportLogFile(path, progress.Step());
     SetCursor(nullptr, IDC_ARROW);
   }
-  ReportStoreResult(this, result);
+  ReportStoreResultOfferingRepair(this, result);
 }

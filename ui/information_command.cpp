@@ -5,7 +5,7 @@
 #include "ui/info_dialog.h"
 #include "ui/main_window.h"
 #include "ui/pass_progress.h"
-#include "ui/store_error_box.h"
+#include "ui/repair_offer.h"
 
 void TMainWindow::CmInformation() {
   TSummaryResult result;
@@ -15,7 +15,7 @@ void TMainWindow::CmInformation() {
   }
   // A damaged log gets no summary: it would show entries that were not read.
   if (!result.Status.Ok()) {
-    ReportStoreResult(this, result.Status);
+    ReportStoreResultOfferingRepair(this, result.Status);
     return;
   }
   TInfoDialog(this, *result.Summary).Execute();

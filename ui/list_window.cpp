@@ -7,7 +7,6 @@
 #include "app/program_globals.h"
 #include "app/settings.h"
 #include "log/log_options.h"
-#include "log/log_repair.h"
 #include "log/log_salvage.h"
 #include "log/log_store.h"
 #include "platform/gui/dc.h"
@@ -18,6 +17,7 @@
 #include "ui/help_commands.h"
 #include "ui/list_window_header.h"
 #include "ui/pass_progress.h"
+#include "ui/repair_offer.h"
 #include "ui/store_error_box.h"
 
 namespace {
@@ -97,6 +97,8 @@ void TListWindow::SetupWindow() {
 }
 
 void TListWindow::LoadEntries() {
+  // The lines are read from the entries: none is shown while they are read.
+  List->ResetLines(0);
   Entries = TSortedLogItems();
   ReadOnly = false;
   // Another program may have added entries since the log was opened.
@@ -117,11 +119,8 @@ void TListWindow::LoadEntries() {
                               " entries that can be read and cannot be changed.";
     if (!read.Status.Ok()) {
       MessageBox(this, shown, "File Error", MB_OK | MB_ICONSTOP);
-    } else if (MessageBox(this,
-                          shown + "\n\nRepair the log? It then holds these entries only; the "
-                                  "damaged file is kept beside it.",
-                          "File Error", MB_YESNO | MB_ICONSTOP) == IDYES) {
-      Repair();
+    } else if (OfferRepair(this, shown)) {
+      ReadRepaired();
     }
   } else if (!ReadLogVersion(EndPos, Version).Ok()) {
     ReadOnly = true;
@@ -129,14 +128,7 @@ void TListWindow::LoadEntries() {
   ShowEntries();
 }
 
-void TListWindow::Repair() {
-  TRepairResult repair;
-  {
-    TPassProgress progress(this, "Repairing Log", LogOptions.EntryCount);
-    repair = RepairLogFile(progress.Step());
-  }
-  if (!ReportStoreResult(this, repair.Status))
-    return;
+void TListWindow::ReadRepaired() {
   Entries = TSortedLogItems();
   const TSalvageResult read = ReadReadableEntries(Entries, {}, &EndPos);
   if (!ReportStoreResult(this, read.AsFailure(LogOptions.FileName)) ||
@@ -144,8 +136,6 @@ void TListWindow::Repair() {
     return;
   }
   ReadOnly = false;
-  MessageBox(this, "The damaged log was kept as " + repair.DamagedCopy + ".", "Log Repaired",
-             MB_OK | MB_ICONINFORMATION);
 }
 
 TStoreResult TListWindow::WriteEntries() {
@@ -176,9 +166,9 @@ void TListWindow::Paint(TDC& dc, bool erase, TRect& rect) {
 
 void TListWindow::PlaceList(int clientWidth, int clientHeight) {
   const int top = LogOptions.ShowHeaders == 1 ? kHeaderHeight : 0;
-  const int filter_top = std::max(top, clientHeight - kFilterHeight);
-  List->MoveWindow(0, top, clientWidth, filter_top - top, true);
-  FilterBox->MoveWindow(0, filter_top, clientWidth, clientHeight - filter_top, true);
+  const int filterTop = std::max(top, clientHeight - kFilterHeight);
+  List->MoveWindow(0, top, clientWidth, filterTop - top, true);
+  FilterBox->MoveWindow(0, filterTop, clientWidth, clientHeight - filterTop, true);
 }
 
 void TListWindow::EvSize(unsigned, const TSize& size) {

@@ -48,8 +48,8 @@ class TListWindow : public TFrameWindow {
  private:
   // Reads the header and every entry of the log.
   void LoadEntries();
-  // Repairs the damaged log the list was read from and reads it again.
-  void Repair();
+  // Reads the log again once it was repaired; changes are allowed again.
+  void ReadRepaired();
   // Writes every entry in list order, then the list options. Refused when
   // another program changed the log since the list was read.
   TStoreResult WriteEntries();

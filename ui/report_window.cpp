@@ -10,6 +10,7 @@
 #include "platform/gui/open_save_dialog.h"
 #include "platform/gui/owner_data_list_box.h"
 #include "res/resource_ids.h"
+#include "ui/repair_offer.h"
 #include "ui/report_chart.h"
 #include "ui/report_range_dialog.h"
 #include "ui/store_error_box.h"
@@ -91,7 +92,7 @@ void TReportWindow::Refresh() {
   query.To = Dates.To;
   query.By = Grouping;
   const TReportResult result = BuildReport(query);
-  if (!ReportStoreResult(this, result.Status)) {
+  if (!ReportStoreResultOfferingRepair(this, result.Status)) {
     Report = TReport();
   } else {
     Report = *result.Report;

@@ -4,7 +4,7 @@
 #include "log/log_sort.h"
 #include "ui/main_window.h"
 #include "ui/pass_progress.h"
-#include "ui/store_error_box.h"
+#include "ui/repair_offer.h"
 
 void TMainWindow::SortLog() {
   SetCursor(nullptr, IDC_WAIT);
@@ -15,6 +15,6 @@ void TMainWindow::SortLog() {
     result = SortLogEntries(progress.Step(), progress.Step());
     SetCursor(nullptr, IDC_ARROW);
   }
-  // A damaged log is left as it was.
-  ReportStoreResult(this, result);
+  // A damaged log is left as it was unless the user has it repaired.
+  ReportStoreResultOfferingRepair(this, result);
 }

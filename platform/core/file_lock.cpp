@@ -9,7 +9,7 @@ namespace file_calls {
 
 namespace {
 
-constexpr std::chrono::milliseconds kPoll{5};
+constexpr std::chrono::milliseconds kPoll{1};
 
 }  // namespace
 

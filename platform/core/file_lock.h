@@ -19,7 +19,10 @@
 
 namespace file_calls {
 
-inline constexpr std::chrono::milliseconds kLockWait{2000};
+// Long enough for a busy writer to finish a few synced changes on a loaded
+// machine: a shorter wait turned away writers that were merely queued behind
+// others.
+inline constexpr std::chrono::milliseconds kLockWait{10000};
 
 // Opens `path` for reading and writing with the write lock held, waiting up
 // to `wait` for another holder to let go (kLockBusy after that). A file that

@@ -9,6 +9,7 @@
 #include "platform/gui/command_enabler.h"
 #include "platform/gui/frame_window.h"
 #include "platform/gui/window_bridge.h"
+#include "platform/gui/window_switch.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ class TAcceleratorFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
       return false;
+    if (IsWindowSwitchKey(*static_cast<QKeyEvent*>(event)))
+      return SwitchToNextWindow(*static_cast<QWidget*>(watched));
     if (EditsText(watched, *static_cast<QKeyEvent*>(event)))
       return false;
     auto* frame = dynamic_cast<TFrameWindow*>(

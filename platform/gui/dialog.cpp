@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include <QButtonGroup>
 #include <QDialog>
 #include <QPointer>
+#include <QRadioButton>
 
 #include "platform/gui/control.h"
 #include "platform/gui/dialog_controls.h"
+#include "platform/gui/screen_fit.h"
 #include "platform/gui/window_bridge.h"
 
 namespace {
@@ -19,6 +22,17 @@ class TDialogWidget : public QDialog {
     // Blocks its owner only: the help window it opens stays usable.
     if (owner)
       setWindowModality(Qt::WindowModal);
+  }
+
+  // Tab into a radio group lands on its checked button, as in Windows.
+  bool focusNextPrevChild(bool next) override {
+    if (!QDialog::focusNextPrevChild(next))
+      return false;
+    auto* radio = qobject_cast<QRadioButton*>(focusWidget());
+    QAbstractButton* checked = radio && radio->group() ? radio->group()->checkedButton() : nullptr;
+    if (checked && checked != radio && checked->isEnabled())
+      checked->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
   }
 
   void reject() override {
@@ -90,6 +104,14 @@ QWidget* TDialog::CreateWidget(QWidget* parentWidget) {
   QPoint origin = pixels.topLeft();
   if (Parent && Parent->GetClientHandle()) {
     origin = Parent->GetClientHandle()->mapToGlobal(origin);
+  }
+  // On the screen of its owner, whole, even when the owner hangs off its edge.
+  if (Parent && Parent->GetHandle()) {
+    const QWidget* owner = Parent->GetHandle()->window();
+    const QRect area = BestScreenArea(owner->frameGeometry(), ScreenAreas());
+    const QMargins frame = NominalFrameMargins(Template->Style);
+    if (!area.isEmpty())
+      origin = FitInside(QRect(origin, pixels.size().grownBy(frame)), area).topLeft();
   }
   dialog->move(origin);
   dialog->setFixedSize(pixels.size());

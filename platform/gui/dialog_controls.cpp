@@ -6,13 +6,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/core/code_page_1252.h"
 #include "platform/gui/control_widgets.h"
-#include "platform/resources/image_resource.h"
 #include "platform/gui/window_messages.h"
+#include "platform/resources/image_resource.h"
 
 namespace {
 
@@ -84,9 +88,9 @@ QAbstractButton* MakeButton(QWidget& dialog, const TControlTemplate& control) {
     case TControlKind::AutoCheckBox:
       return new QCheckBox(Text(control.Text), &dialog);
     case TControlKind::AutoRadioButton: {
-      auto* radio = new QRadioButton(Text(control.Text), &dialog);
-      radio->setAutoExclusive(false);
-      return radio;
+      // The button group keeps one checked; auto-exclusive tells screen
+      // readers it is a radio button, not a check box.
+      return new QRadioButton(Text(control.Text), &dialog);
     }
     default: {
       auto* button = new TButtonWidget(Text(control.Text), &dialog);
@@ -133,12 +137,130 @@ class TRadioArrows : public QObject {
   QButtonGroup& Group;
 };
 
+// The group box of Windows: its frame runs through the middle of the title,
+// so the rows laid out below the title's line stay clear of it.
+class TGroupBoxWidget : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QRect frame = rect().adjusted(0, FrameTop(*this), -1, -1);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+    const QString text = title();
+    if (text.isEmpty())
+      return;
+    const int left = metrics.averageCharWidth() * 3 / 2;
+    const int width = metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 4;
+    const QRect band(left, 0, std::min(width, rect().width() - left), metrics.height());
+    painter.fillRect(band, palette().window());
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(band, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text);
+  }
+
+ public:
+  static int FrameTop(const QWidget& box) { return QFontMetrics(box.font()).height() / 2; }
+};
+
+QString WithoutMnemonics(QString text) {
+  text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+  text.remove(QLatin1Char('&'));
+  text.replace(QLatin1String("\x01"), QLatin1String("&"));
+  return text.trimmed();
+}
+
+// The label a screen reader names an edit by: the nearest static text (or
+// radio button, for the edit of its "Other" choice) to its left on the same
+// row, else the nearest one just above it.
+QWidget* LabelOf(const QWidget& edit, const std::vector<QWidget*>& labels) {
+  const QRect at = edit.geometry();
+  QWidget* best = nullptr;
+  int bestDistance = 0;
+  for (QWidget* label : labels) {
+    const QRect r = label->geometry();
+    const bool sameRow = r.top() <= at.bottom() && r.bottom() >= at.top();
+    int distance = -1;
+    if (sameRow && r.right() < at.left()) {
+      distance = at.left() - r.right();
+    } else if (r.bottom() < at.top() && r.left() < at.right() && r.right() > at.left() &&
+               at.top() - r.bottom() <= at.height() * 2) {
+      distance = 1000 + at.top() - r.bottom();  // a row above counts after the same row
+    }
+    if (distance >= 0 && (!best || distance < bestDistance)) {
+      best = label;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+// Screen readers walk a dialog's children in their stacking order: rows from
+// the top, each from the left, as a sighted reader reads the dialog. The tab
+// order is the template's and stays as it is.
+void StackInReadingOrder(std::vector<QWidget*> widgets) {
+  std::stable_sort(widgets.begin(), widgets.end(), [](const QWidget* a, const QWidget* b) {
+    return a->geometry().top() < b->geometry().top();
+  });
+  // A row: the widgets whose top lies within half a line of the row's first.
+  for (auto row = widgets.begin(); row != widgets.end();) {
+    const QWidget& first = **row;
+    const int last =
+        first.geometry().top() + std::min(first.height(), first.fontMetrics().height()) / 2 + 1;
+    auto end = std::find_if(row, widgets.end(),
+                            [last](const QWidget* w) { return w->geometry().top() > last; });
+    std::stable_sort(row, end, [](const QWidget* a, const QWidget* b) {
+      return a->geometry().left() < b->geometry().left();
+    });
+    row = end;
+  }
+  for (QWidget* widget : widgets)
+    widget->raise();
+}
+
 bool TakesFocus(TControlKind kind) {
   return kind != TControlKind::Static && kind != TControlKind::GroupBox &&
          kind != TControlKind::Icon;
 }
 
+// Every edit is named by its label, and every radio button tells the group
+// box around it.
+void NameForScreenReaders(const std::vector<QWidget*>& widgets,
+                          const std::vector<QGroupBox*>& groupBoxes) {
+  std::vector<QWidget*> labels;
+  for (QWidget* widget : widgets) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    auto* radio = qobject_cast<QRadioButton*>(widget);
+    if ((label && !label->text().isEmpty()) || radio)
+      labels.push_back(widget);
+  }
+  for (QWidget* widget : widgets) {
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) {
+      QWidget* label = LabelOf(*widget, labels);
+      if (auto* text = qobject_cast<QLabel*>(label); text && !text->buddy()) {
+        text->setBuddy(widget);
+      } else if (auto* radio = qobject_cast<QRadioButton*>(label)) {
+        widget->setAccessibleName(WithoutMnemonics(radio->text()));
+      }
+    } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+      for (const QGroupBox* group : groupBoxes) {
+        if (group->geometry().contains(radio->geometry().center()))
+          radio->setAccessibleDescription(WithoutMnemonics(group->title()));
+      }
+    }
+  }
+}
+
 }  // namespace
+
+int GroupBoxFrameTop(const QWidget& groupBox) {
+  return TGroupBoxWidget::FrameTop(groupBox);
+}
 
 TDialogControls BuildDialogControls(QWidget& dialog, const TDialogTemplate& dialogTemplate,
                                     const TDialogMetrics& metrics) {
@@ -168,7 +290,7 @@ TDialogControls BuildDialogControls(QWidget& dialog, const TDialogTemplate& dial
         break;
       }
       case TControlKind::GroupBox: {
-        auto* group = new QGroupBox(Text(control.Text), &dialog);
+        auto* group = new TGroupBoxWidget(Text(control.Text), &dialog);
         group->setAttribute(Qt::WA_TransparentForMouseEvents);
         groupBoxes.push_back(group);
         widget = group;
@@ -215,6 +337,11 @@ TDialogControls BuildDialogControls(QWidget& dialog, const TDialogTemplate& dial
     if (control.Id != -1)
       controls.ById.emplace(control.Id, widget);
   }
+  NameForScreenReaders(controls.InOrder, groupBoxes);
+  std::vector<QWidget*> framed;
+  std::copy_if(controls.InOrder.begin(), controls.InOrder.end(), std::back_inserter(framed),
+               [](const QWidget* w) { return !qobject_cast<const QGroupBox*>(w); });
+  StackInReadingOrder(std::move(framed));
   // A group box is drawn behind what it frames.
   for (QGroupBox* group : groupBoxes)
     group->lower();

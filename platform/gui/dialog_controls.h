@@ -19,3 +19,7 @@ struct TDialogControls {
 // sent to the dialog's window as WM_COMMAND.
 TDialogControls BuildDialogControls(QWidget& dialog, const TDialogTemplate& dialogTemplate,
                                     const TDialogMetrics& metrics);
+
+// Where the frame of a group box of the dialogs runs, in its own pixels: the
+// middle of its title's line.
+int GroupBoxFrameTop(const QWidget& groupBox);

@@ -1,7 +1,10 @@
 #include "platform/gui/menu_bar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QStyle>
 
 #include "platform/core/code_page_1252.h"
 #include "platform/gui/command_enabler.h"
@@ -34,6 +37,22 @@ class TMenuItemEnabler : public TCommandEnabler {
 
  private:
   QAction& Action;
+};
+
+// The application's style, with items after a separator of the menu bar
+// placed at its right end.
+class TRightJustifyingStyle : public QProxyStyle {
+ public:
+  explicit TRightJustifyingStyle(QObject* owner) : QProxyStyle(QApplication::style()->name()) {
+    setParent(owner);
+  }
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_DrawMenuBarSeparator)
+      return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
 };
 
 TWindow* OwnerOf(const QWidget* widget) {
@@ -75,19 +94,15 @@ QMenu* BuildPopup(const TMenuItemTemplate& popup, QWidget& bar) {
 
 void BuildMenuBar(QMenuBar& bar, const TMenuTemplate& menu) {
   bar.setNativeMenuBar(false);
-  QMenuBar* rightEnd = nullptr;
+  // One bar, so that the arrow keys walk every menu; a separator before the
+  // right-justified menus pushes them to the right end.
+  bar.setStyle(new TRightJustifyingStyle(&bar));
+  bool justified = false;
   for (const TMenuItemTemplate& popup : menu.Popups) {
-    if (!popup.RightJustify) {
-      bar.addMenu(BuildPopup(popup, bar));
-      continue;
+    if (popup.RightJustify && !justified) {
+      bar.addSeparator();
+      justified = true;
     }
-    // Qt's bar has no right-justified item; a second bar in its right corner
-    // stands for it.
-    if (!rightEnd) {
-      rightEnd = new QMenuBar(&bar);
-      rightEnd->setNativeMenuBar(false);
-      bar.setCornerWidget(rightEnd, Qt::TopRightCorner);
-    }
-    rightEnd->addMenu(BuildPopup(popup, *rightEnd));
+    bar.addMenu(BuildPopup(popup, bar));
   }
 }

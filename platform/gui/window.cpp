@@ -13,14 +13,15 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/gui/application.h"
 #include "platform/core/code_page_1252.h"
+#include "platform/gui/application.h"
 #include "platform/gui/command_enabler.h"
 #include "platform/gui/dc.h"
 #include "platform/gui/font_mapping.h"
-#include "platform/resources/image_resource.h"
+#include "platform/gui/screen_fit.h"
 #include "platform/gui/window_bridge.h"
 #include "platform/gui/window_dispatch.h"
+#include "platform/resources/image_resource.h"
 
 struct TWindow::TState {
   QPointer<QWidget> Widget;
@@ -31,6 +32,9 @@ struct TWindow::TState {
 };
 
 namespace {
+
+// The client size an owned, resizable window takes when nothing says more.
+constexpr QSize kOwnedDefaultSize(720, 480);
 
 std::vector<TWindow*>& ClosedWindows() {
   static std::vector<TWindow*> windows;
@@ -63,6 +67,18 @@ void WaitUntilExposed(QWidget* widget) {
     if (guard && guard->windowHandle() && !guard->windowHandle()->isExposed())
       QThread::msleep(1);
   }
+}
+
+// The frame the window system drew may be wider than the one the window was
+// placed by; what it pushes off the screens is moved back.
+void KeepFrameOnScreens(QWidget* widget) {
+  if (!widget || !widget->isWindow() || !widget->isVisible() || widget->isMinimized() ||
+      widget->isMaximized())
+    return;
+  const QRect frame = widget->frameGeometry();
+  const QRect fitted = FitOnScreens(frame, ScreenAreas());
+  if (fitted.topLeft() != frame.topLeft())
+    widget->move(fitted.topLeft());
 }
 
 }  // namespace
@@ -133,6 +149,7 @@ bool TWindow::Create() {
   if (IsWindow() && (Attr.Style & WS_VISIBLE)) {
     GetHandle()->show();
     WaitUntilExposed(GetHandle());
+    KeepFrameOnScreens(GetHandle());
   }
   return IsWindow();
 }
@@ -155,16 +172,32 @@ void TWindow::ApplyAttributes() {
   ShowCaption();
   if (widget->isWindow()) {
     const QMargins frame = NominalFrameMargins(Attr.Style);
-    if (Attr.X != CW_USEDEFAULT && Attr.Y != CW_USEDEFAULT)
-      widget->move(Attr.X, Attr.Y);
+    const bool sized = Attr.W != CW_USEDEFAULT && Attr.H != CW_USEDEFAULT;
     QSize size;
-    if (Attr.W != CW_USEDEFAULT && Attr.H != CW_USEDEFAULT) {
+    if (sized) {
       size = QSize(Attr.W - frame.left() - frame.right(), Attr.H - frame.top() - frame.bottom());
     } else {
       const QScreen* screen = QGuiApplication::primaryScreen();
       size = screen ? screen->availableSize() * 3 / 4 : QSize(640, 480);
     }
     size = size.expandedTo(QSize(1, 1));
+    const QWidget* owner = Parent && Parent->GetHandle() ? Parent->GetHandle()->window() : nullptr;
+    QRect outer;
+    if (Attr.X != CW_USEDEFAULT && Attr.Y != CW_USEDEFAULT) {
+      // A saved place is kept only as far as the screens attached now allow.
+      outer = FitOnScreens(QRect(QPoint(Attr.X, Attr.Y), size.grownBy(frame)), ScreenAreas());
+    } else if (owner && !sized && (Attr.Style & WS_THICKFRAME)) {
+      // A window of its own choosing leaves its owner in view.
+      const QRect ownerFrame = owner->frameGeometry();
+      const QRect area = BestScreenArea(ownerFrame, ScreenAreas());
+      if (!area.isEmpty())
+        outer = PlaceBesideOwner(ownerFrame, kOwnedDefaultSize.grownBy(frame), area);
+    }
+    if (outer.isValid()) {
+      widget->move(outer.topLeft());
+      if (Attr.Style & WS_THICKFRAME)
+        size = outer.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+    }
     if (Attr.Style & WS_THICKFRAME) {
       widget->resize(size);
     } else {
@@ -269,8 +302,10 @@ void TWindow::ShowWindow(int cmdShow) {
       widget->show();
       break;
   }
-  if (cmdShow != SW_HIDE)
+  if (cmdShow != SW_HIDE) {
     WaitUntilExposed(widget);
+    KeepFrameOnScreens(widget);
+  }
 }
 
 bool TWindow::IsWindowVisible() const {

@@ -131,4 +131,15 @@ TEST_F(AddCommandTest, RefusesAFileThatIsNotALogWithTheStoresOneLine) {
   EXPECT_EQ(ReadFileBytes(Dir.File("notes.txt")), "just some notes");
 }
 
+TEST_F(AddCommandTest, ATimeTheClocksSkipTodayIsRefused) {
+  TTimeZoneScope zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  TClockScope clock(29, 3, 2026, 12, 0, 0);
+  StoreLog("log.kvo", "Abc", "Jo", {});
+  const std::string before = ReadFileBytes(Dir.File("log.kvo"));
+  ExpectErrorLine(Run({"add", "@log.kvo", "29/03/2026", "02:30 AM", "03:30 AM"}), 1,
+                  "The start time 02:30 AM does not exist today, as the clocks are put forward "
+                  "then, Please re-enter start time correctly");
+  EXPECT_EQ(ReadFileBytes(Dir.File("log.kvo")), before);
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "log/log_options.h"
 #include "log/log_presence.h"
 #include "log/log_store.h"
@@ -29,6 +32,26 @@ std::vector<std::pair<std::size_t, std::size_t>> ChangedRanges(const std::string
 // the end of the entry area after it.
 constexpr std::size_t kFlagPos = 56;
 constexpr std::size_t kEntriesEnd = 98;
+
+using TByteRange = std::pair<std::size_t, std::size_t>;
+constexpr TByteRange kCountField{15, 19};
+constexpr TByteRange kFlagField{kFlagPos, kFlagPos + 4};
+constexpr TByteRange kEndField{kFlagPos + 4, kFlagPos + 8};
+// The parked record, and the entry that takes its place.
+constexpr TByteRange kBehindEntries{kEntriesEnd, SIZE_MAX};
+
+// Whether every byte that differs lies in one of `areas`.
+bool ChangesOnlyIn(const std::string& before, const std::string& after,
+                   const std::vector<TByteRange>& areas) {
+  for (const TByteRange& changed : ChangedRanges(before, after)) {
+    const bool inside = std::any_of(areas.begin(), areas.end(), [&](const TByteRange& area) {
+      return area.first <= changed.first && changed.second <= area.second;
+    });
+    if (!inside)
+      return false;
+  }
+  return true;
+}
 
 class TimingCommandTest : public CliTest {
  protected:
@@ -100,103 +123,108 @@ TEST_F(TimingCommandTest, StopAddsOneEntryAndClearsTheRunningState) {
 
 TEST_F(TimingCommandTest, StatesAndWhatEachCommandDoesInThem) {
   struct TCase {
-    std::string state;  // idle, timing, past midnight, window
-    std::vector<std::string> command;
-    int code;
-    std::string out_or_error;  // the error line without the program name
-    bool changes;
+    std::string State;  // idle, timing, past midnight, window
+    std::vector<std::string> Command;
+    int Code;
+    std::string OutOrError;           // the error line without the program name
+    std::vector<TByteRange> Changes;  // where the log may change; none: it stays as it was
   };
+  const std::vector<TByteRange> starts = {kFlagField, kBehindEntries};
+  const std::vector<TByteRange> stores = {kCountField, kFlagField, kEndField, kBehindEntries};
+  const std::vector<TByteRange> none;
   const TCase cases[] = {
-      {"idle", {"stop"}, 1, "No activity is being timed in @.", false},
-      {"idle", {"cancel"}, 1, "No activity is being timed in @.", false},
-      {"idle", {"start"}, 0, "Timing Abc since 12:00 PM on 02/03/1995.\n", true},
-      {"idle", {"toggle", "ignored"}, 0, "Timing Abc since 12:00 PM on 02/03/1995.\n", true},
+      {"idle", {"stop"}, 1, "No activity is being timed in @.", none},
+      {"idle", {"cancel"}, 1, "No activity is being timed in @.", none},
+      {"idle", {"start"}, 0, "Timing Abc since 12:00 PM on 02/03/1995.\n", starts},
+      {"idle", {"toggle", "ignored"}, 0, "Timing Abc since 12:00 PM on 02/03/1995.\n", starts},
       {"idle",
        {"start", "--at", "09:30 am"},
        0,
        "Timing Abc since 09:30 AM on 02/03/1995.\n",
-       true},
+       starts},
       {"idle",
        {"start", "--at", "12:01 PM"},
        1,
        "The start time 12:01 PM is later than now.",
-       false},
+       none},
       {"idle",
        {"start", "--at", "25:00 PM"},
        2,
        "start: --at \"25:00 PM\": The hour of the start time must be 1 to 12, Please re-enter "
        "start time correctly (see kestravo-log --help)",
-       false},
+       none},
       {"timing",
        {"start"},
        1,
        "An activity is already being timed in @, since 10:15 AM on 02/03/1995.",
-       false},
+       none},
       {"timing",
        {"cancel"},
        0,
        "Cancelled the activity timed since 10:15 AM on 02/03/1995; nothing was stored.\n",
-       true},
+       {kFlagField}},
       {"timing",
        {"toggle", "Done"},
        0,
        "Stored entry 2: 02/03/1995 10:15 AM to 12:00 PM (01:45) Done\n",
-       true},
+       stores},
       {"timing",
        {"stop", "--at", "11:00 AM"},
        0,
        "Stored entry 2: 02/03/1995 10:15 AM to 11:00 AM (00:45)\n",
-       true},
+       stores},
       {"timing",
        {"stop", "--at", "10:00 AM"},
        1,
        "The stop time 10:00 AM is before the start, 10:15 AM.",
-       false},
+       none},
       {"timing",
        {"stop", "--at", "12:30 PM"},
        1,
        "The stop time 12:30 PM is later than now.",
-       false},
+       none},
       {"past midnight",
        {"stop", "late"},
        0,
        "The activity has run over days, the log will be stopped at 11:59PM of the day it was "
        "started.\nStored entry 2: 01/03/1995 11:50 PM to 11:59 PM (00:09) late\n",
-       true},
+       stores},
   };
-  const std::string in_window =
+  const std::string kInWindow =
       "The log @ is open in the Kestravo window; time it there, or close it there first.";
   std::vector<TCase> all(std::begin(cases), std::end(cases));
   for (const char* command : {"start", "stop", "cancel", "toggle"})
-    all.push_back({"window", {command}, 1, in_window, false});
+    all.push_back({"window", {command}, 1, kInWindow, none});
   const std::string idle = ReadFileBytes(Log);
   for (const auto& c : all) {
-    SCOPED_TRACE(c.state + " " + c.command[0]);
+    SCOPED_TRACE(c.State + " " + c.Command[0]);
     WriteFileBytes(Log, idle);
-    if (c.state == "timing")
+    if (c.State == "timing")
       WindowClosedWhileTiming(MakeEntry(2, 3, 1995, 10, 15, 10, 15));
-    if (c.state == "past midnight")
+    if (c.State == "past midnight")
       WindowClosedWhileTiming(MakeEntry(1, 3, 1995, 23, 50, 23, 50));
     // The window holds the log open, timing as the file says or not.
-    if (c.state == "window") {
+    if (c.State == "window") {
       WindowClosedWhileTiming(MakeEntry(2, 3, 1995, 10, 15, 10, 15));
       ASSERT_TRUE(HoldLogPresence(Log).Ok());
     }
     const std::string before = ReadFileBytes(Log);
 
-    std::vector<std::string> args = {c.command[0], "@log.kvo"};
-    args.insert(args.end(), c.command.begin() + 1, c.command.end());
+    std::vector<std::string> args = {c.Command[0], "@log.kvo"};
+    args.insert(args.end(), c.Command.begin() + 1, c.Command.end());
     const TCliRun run = Run(args);
-    std::string expected = c.out_or_error;
+    std::string expected = c.OutOrError;
     if (const std::size_t at = expected.find('@'); at != std::string::npos)
       expected.replace(at, 1, Log);
-    if (c.code == 0) {
+    if (c.Code == 0) {
       EXPECT_EQ(run.Code, 0) << run.Err;
       EXPECT_EQ(run.Out, expected);
     } else {
-      ExpectErrorLine(run, c.code, expected);
+      ExpectErrorLine(run, c.Code, expected);
     }
-    EXPECT_EQ(ReadFileBytes(Log) != before, c.changes);
+    const std::string after = ReadFileBytes(Log);
+    EXPECT_EQ(after != before, !c.Changes.empty());
+    EXPECT_TRUE(ChangesOnlyIn(before, after, c.Changes));
     ReleaseLogPresence();
   }
 }

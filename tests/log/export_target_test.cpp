@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <thread>
 
+#include "log/log_entries.h"
 #include "log/log_export.h"
 #include "log/log_options.h"
 #include "log/text_stream.h"
+#include "tests/support/file_fault_driver.h"
 #include "tests/support/log_fixture.h"
 
 namespace {
@@ -54,6 +56,59 @@ TEST_F(ExportTargetTest, ARegularFileIsReplacedWholeAndNothingElseIsTouched) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(ReadFileBytes(Dir.File("out.txt.partial")), "a user's own file");
   EXPECT_EQ(OtherNames(), (std::vector<std::string>{"out.txt", "out.txt.partial"}));
+}
+
+TEST_F(ExportTargetTest, AnExportFailingAtAnyFileCallLeavesTheOldFileOrTheNewAndSaysWhy) {
+  using TCall = file_calls::TCall;
+  // More than one buffer of the writer, so that writes fail part-way too;
+  // written at once, as appending each would sync each.
+  TLogEntries entries;
+  const std::string text(250, 'x');
+  for (int i = 0; i < 300; ++i)
+    entries.Append({TLogDate::FromDayMonthYear(2, 3, 1995),
+                    TLogTime::FromLocal(2, 3, 1995, 9, 0, 0),
+                    TLogTime::FromLocal(2, 3, 1995, 10, 30, 0), text});
+  ASSERT_TRUE(RewriteLogEntries(entries).Ok());
+  TTextStream expected;
+  ASSERT_TRUE(WriteExport(expected).Ok());
+  const std::string path = Dir.File("out.txt");
+  TFileFaultDriver faults;
+  int failed = 0;
+  for (const TCall call : {TCall::Open, TCall::Write, TCall::Sync, TCall::Rename, TCall::Close,
+                           TCall::Stat, TCall::Remove}) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE("call " + std::to_string(static_cast<int>(call)) + " #" + std::to_string(n));
+      WriteFileBytes(path, "an older export");
+      faults.FailNth(call, n, ENOSPC);
+      const TStoreResult result = ExportLogFile(path);
+      const bool fired = faults.Fired();
+      faults.Reset();
+      if (!fired)
+        break;
+      ++failed;
+      EXPECT_FALSE(result.Ok());
+      EXPECT_NE(result.Message().find(path), std::string::npos) << result.Message();
+      const std::string now = ReadFileBytes(path);
+      EXPECT_TRUE(now == "an older export" || now == expected.Text()) << now.size() << " bytes";
+      EXPECT_EQ(OtherNames(), (std::vector<std::string>{"out.txt"}));
+    }
+  }
+  // Stat, open, at least two writes, sync, close, rename and the folder's sync.
+  EXPECT_GE(failed, 8);
+}
+
+TEST_F(ExportTargetTest, AnotherUsersFileKeepsItsOwnerWhenRootReplacesIt) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only root can give a file to another user";
+  const std::string path = Dir.File("out.txt");
+  WriteFileBytes(path, "their export");
+  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  ASSERT_TRUE(ExportLogFile(path).Ok());
+  EXPECT_EQ(ReadFileBytes(path), Expected);
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, 65534u);
+  EXPECT_EQ(status.st_gid, 65534u);
 }
 
 TEST_F(ExportTargetTest, ASymbolicLinkStaysAndTheFileItNamesIsReplaced) {
@@ -103,13 +158,19 @@ TEST_F(ExportTargetTest, AFifoIsWrittenDirectlyAndOneNobodyReadsIsRefused) {
 }
 
 TEST_F(ExportTargetTest, ADeviceIsWrittenDirectlyAndItsFailedFlushIsReported) {
-  const TStoreResult null_result = ExportLogFile("/dev/null");
-  EXPECT_TRUE(null_result.Ok()) << null_result.Message();
+  const TStoreResult nullResult = ExportLogFile("/dev/null");
+  EXPECT_TRUE(nullResult.Ok()) << nullResult.Message();
   EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/null")));
-  // The whole export fits the buffers, so only the last flush can fail.
-  const TStoreResult full = ExportLogFile("/dev/full");
-  EXPECT_EQ(full.GetCode(), TCode::WriteFailed);
-  EXPECT_NE(full.Message().find("/dev/full"), std::string::npos) << full.Message();
+  // A small export fits the buffers, so only the last flush of the file can
+  // fail; a large one fails at the text stream's last flush already.
+  for (const int more : {0, 60}) {
+    SCOPED_TRACE(std::to_string(more) + " more entries");
+    AppendEntries(
+        std::vector<TLogItem>(more, MakeEntry(2, 3, 1995, 9, 0, 10, 30, std::string(200, 'x'))));
+    const TStoreResult full = ExportLogFile("/dev/full");
+    EXPECT_EQ(full.GetCode(), TCode::WriteFailed);
+    EXPECT_NE(full.Message().find("/dev/full"), std::string::npos) << full.Message();
+  }
 }
 
 TEST_F(ExportTargetTest, AFolderIsRefused) {

@@ -217,9 +217,8 @@ TEST_F(LogStoreTest, DeleteThenAppendKeepsTheEntryAreaWhole) {
   AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "first entry text"),
                  MakeEntry(3, 3, 1995, 9, 0, 10, 0, "second entry text")});
   // The list window drops the second entry and writes the rest back.
-  std::vector<std::unique_ptr<TLogItem>> kept;
-  kept.push_back(
-      std::make_unique<TLogItem>(MakeEntry(2, 3, 1995, 9, 0, 10, 0, "first entry text")));
+  TLogEntries kept;
+  kept.Append(MakeEntry(2, 3, 1995, 9, 0, 10, 0, "first entry text").View());
   ASSERT_TRUE(RewriteLogEntries(kept).Ok());
   LogOptions.EntryCount = 1;
   ASSERT_TRUE(WriteListOptions().Ok());
@@ -304,8 +303,7 @@ TEST_F(LogStoreTest, FailedWritesLeaveLogOptionsAsTheyWere) {
   EXPECT_EQ(LogOptions.EntryCount, before.EntryCount);
   EXPECT_EQ(LogOptions.RunningEntryPos, before.RunningEntryPos);
 
-  std::vector<std::unique_ptr<TLogItem>> none;
-  EXPECT_FALSE(RewriteLogEntries(none).Ok());
+  EXPECT_FALSE(RewriteLogEntries(TLogEntries()).Ok());
   EXPECT_EQ(LogOptions.RunningEntryPos, before.RunningEntryPos);
   EXPECT_FALSE(WriteListOptions().Ok());
   EXPECT_FALSE(WriteExportOptions().Ok());

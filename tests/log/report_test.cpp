@@ -10,10 +10,10 @@ namespace {
 
 TEST(ReportRulesTest, RoundsEachDurationToItsStep) {
   const struct {
-    std::int64_t minutes;
-    int step;
-    TRoundMode mode;
-    std::int64_t rounded;
+    std::int64_t Minutes;
+    int Step;
+    TRoundMode Mode;
+    std::int64_t Rounded;
   } cases[] = {
       {7, 15, TRoundMode::Up, 15},       {7, 15, TRoundMode::Nearest, 0},
       {7, 15, TRoundMode::Down, 0},      {8, 15, TRoundMode::Nearest, 15},
@@ -24,15 +24,15 @@ TEST(ReportRulesTest, RoundsEachDurationToItsStep) {
       {44, 0, TRoundMode::Up, 44},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.minutes) + " by " + std::to_string(c.step));
-    EXPECT_EQ(RoundMinutes(c.minutes, c.step, c.mode), c.rounded);
+    SCOPED_TRACE(std::to_string(c.Minutes) + " by " + std::to_string(c.Step));
+    EXPECT_EQ(RoundMinutes(c.Minutes, c.Step, c.Mode), c.Rounded);
   }
 }
 
 TEST(ReportRulesTest, IsoWeeksAndNamedRanges) {
   const struct {
-    int day, month, year;
-    int week_year, week, weekday;
+    int Day, Month, Year;
+    int WeekYear, Week, Weekday;
   } cases[] = {
       {1, 1, 2026, 2026, 1, 3},     // a Thursday: week 1
       {29, 12, 2025, 2026, 1, 0},   // its Monday, still in 2025
@@ -41,12 +41,12 @@ TEST(ReportRulesTest, IsoWeeksAndNamedRanges) {
       {2, 3, 2026, 2026, 10, 0},   {31, 12, 2024, 2025, 1, 1},
   };
   for (const auto& c : cases) {
-    const TLogDate date = TLogDate::FromDayMonthYear(c.day, c.month, c.year);
+    const TLogDate date = TLogDate::FromDayMonthYear(c.Day, c.Month, c.Year);
     int year, week;
     IsoWeek(date, year, week);
-    EXPECT_EQ(year, c.week_year) << c.day << "/" << c.month << "/" << c.year;
-    EXPECT_EQ(week, c.week) << c.day << "/" << c.month << "/" << c.year;
-    EXPECT_EQ(Weekday(date), c.weekday) << c.day << "/" << c.month << "/" << c.year;
+    EXPECT_EQ(year, c.WeekYear) << c.Day << "/" << c.Month << "/" << c.Year;
+    EXPECT_EQ(week, c.Week) << c.Day << "/" << c.Month << "/" << c.Year;
+    EXPECT_EQ(Weekday(date), c.Weekday) << c.Day << "/" << c.Month << "/" << c.Year;
   }
   const TLogDate wednesday = TLogDate::FromDayMonthYear(11, 3, 2026);
   EXPECT_EQ(WeekOf(wednesday).From, TLogDate::FromDayMonthYear(9, 3, 2026));
@@ -69,6 +69,26 @@ TEST_F(ReportTest, UsesTheSummarysDurationOfEachEntry) {
   EXPECT_EQ(result.Report->Entries, 2u);
   ASSERT_EQ(result.Report->Rows.size(), 1u);
   EXPECT_EQ(result.Report->Rows[0].Label, "Thu 02/03/1995");
+}
+
+TEST_F(ReportTest, EntriesOutOfDateOrderCountOnTheirOwnDay) {
+  CreateLog();
+  // 1 March and 4 May 1995 lie 64 days apart, as do 2 March and 5 May.
+  AppendEntries({MakeEntry(1, 3, 1995, 9, 0, 10, 0), MakeEntry(4, 5, 1995, 9, 0, 9, 10),
+                 MakeEntry(2, 3, 1995, 9, 0, 9, 20), MakeEntry(5, 5, 1995, 9, 0, 9, 30),
+                 MakeEntry(1, 3, 1995, 11, 0, 11, 1), MakeEntry(4, 5, 1995, 12, 0, 12, 2),
+                 MakeEntry(2, 3, 1995, 13, 0, 13, 3)});
+  const TReportResult result = BuildReport({});
+  ASSERT_TRUE(result.Report) << result.Status.Message();
+  std::vector<std::pair<std::string, std::int64_t>> rows;
+  for (const TReportRow& row : result.Report->Rows)
+    rows.emplace_back(row.Label, row.Minutes);
+  EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::int64_t>>{{"Wed 01/03/1995", 61},
+                                                                     {"Thu 02/03/1995", 23},
+                                                                     {"Thu 04/05/1995", 12},
+                                                                     {"Fri 05/05/1995", 30}}));
+  EXPECT_EQ(result.Report->Days.size(), 4u);
+  EXPECT_EQ(result.Report->Minutes, 126);
 }
 
 TEST_F(ReportTest, CategoriesGroupRegardlessOfCaseUnderTheirFirstSpelling) {

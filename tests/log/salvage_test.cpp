@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "log/log_options.h"
 #include "log/log_reader.h"
 #include "log/log_repair.h"
 #include "log/log_salvage.h"
 #include "log/log_store.h"
+#include "tests/support/file_fault_driver.h"
 #include "tests/support/log_fixture.h"
 
 namespace {
@@ -52,10 +55,10 @@ TEST_F(SalvageTest, EveryOtherEntryIsReadPastOneDamagedRecord) {
   const std::size_t second = RecordAt(2);
   const std::size_t third = RecordAt(3);
   const struct {
-    const char* name;
-    std::function<void(std::string&)> damage;
-    Texts read;
-    std::vector<TSkippedBytes> skipped;
+    const char* Name;
+    std::function<void(std::string&)> Damage;
+    Texts Read;
+    std::vector<TSkippedBytes> Skipped;
   } cases[] = {
       {"tag",
        [&](std::string& b) { b[second] = 7; },
@@ -95,20 +98,67 @@ TEST_F(SalvageTest, EveryOtherEntryIsReadPastOneDamagedRecord) {
        {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     std::string bytes = Good;
-    c.damage(bytes);
+    c.Damage(bytes);
     WriteFileBytes(Path, bytes);
     OpenLog(Path);
     TLogDamage damage;
-    EXPECT_EQ(Salvaged(damage), c.read);
+    EXPECT_EQ(Salvaged(damage), c.Read);
     EXPECT_TRUE(damage.Any());
     std::vector<TSkippedBytes> skipped;
     for (const TDamagedStretch& s : damage.Skipped)
       skipped.push_back(s.Bytes);
-    EXPECT_EQ(skipped, c.skipped) << damage.Describe();
-    EXPECT_EQ(damage.Found, c.read.size());
+    EXPECT_EQ(skipped, c.Skipped) << damage.Describe();
+    EXPECT_EQ(damage.Found, c.Read.size());
   }
+}
+
+TEST_F(SalvageTest, AnyOneByteChangedLosesAtMostTheEntryHoldingItAndReportsTheLoss) {
+  // Whole entries as text, to compare every field.
+  const auto key = [](const TEntryView& e) {
+    return std::string(e.Activity) + "|" + std::to_string(e.Date.Value()) + "|" +
+           std::to_string(e.StartTime.Value()) + "|" + std::to_string(e.StopTime.Value());
+  };
+  Texts sound;
+  OpenLog(Path);
+  VisitReadableEntries({}, [&](const TEntryView& e, std::uint32_t) { sound.push_back(key(e)); });
+  ASSERT_EQ(sound.size(), 5u);
+
+  int logs = 0;
+  for (std::size_t at = LogOptions.FirstEntryPos; at < Good.size(); ++at) {
+    std::size_t holder = 0;  // the entry whose record holds the byte
+    while (holder + 1 < 5 && RecordAt(static_cast<int>(holder) + 2) <= at)
+      ++holder;
+    for (const int value : {0x00, 0xFF, static_cast<unsigned char>(Good[at]) ^ 0x01}) {
+      if (static_cast<unsigned char>(Good[at]) == value)
+        continue;
+      SCOPED_TRACE("byte " + std::to_string(at) + " := " + std::to_string(value));
+      ++logs;
+      std::string bytes = Good;
+      bytes[at] = static_cast<char>(value);
+      WriteFileBytes(Path, bytes);
+      OpenLog(Path);
+      Texts read;
+      const TSalvageResult result = VisitReadableEntries(
+          {}, [&](const TEntryView& e, std::uint32_t) { read.push_back(key(e)); });
+      ASSERT_TRUE(result.Status.Ok()) << result.Status.Message();
+      Texts others = sound;
+      others.erase(others.begin() + static_cast<std::ptrdiff_t>(holder));
+      if (read.size() == sound.size()) {
+        // The changed byte is one a record may hold: only its entry differs.
+        read.erase(read.begin() + static_cast<std::ptrdiff_t>(holder));
+        EXPECT_EQ(read, others);
+      } else {
+        EXPECT_EQ(read, others);
+        ASSERT_EQ(result.Damage.Skipped.size(), 1u) << result.Damage.Describe();
+        const TSkippedBytes skipped = result.Damage.Skipped[0].Bytes;
+        EXPECT_EQ(skipped.Offset, RecordAt(static_cast<int>(holder) + 1));
+        EXPECT_GT(skipped.Offset + skipped.Length, at);
+      }
+    }
+  }
+  EXPECT_GT(logs, 400);
 }
 
 TEST_F(SalvageTest, ARecordInsideATextIsNotTakenForAnEntry) {
@@ -197,6 +247,62 @@ TEST_F(SalvageTest, RepairKeepsTheDamagedFileAndEveryOtherEntry) {
   EXPECT_TRUE(again.Status.Ok());
   EXPECT_EQ(again.DamagedCopy, "");
   EXPECT_EQ(ReadFileBytes(Path), repaired);
+}
+
+TEST_F(SalvageTest, ARepairFailingAtAnyFileCallLeavesTheDamagedLogOrTheRepairedOne) {
+  using TCall = file_calls::TCall;
+  std::string damaged = Good;
+  damaged[RecordAt(2)] = 7;
+  // What a repair that meets no fault leaves.
+  const std::string reference = Dir.File("reference.kvo");
+  WriteFileBytes(reference, damaged);
+  OpenLog(reference);
+  ASSERT_TRUE(RepairLogFile().Status.Ok());
+  const std::string repaired = ReadFileBytes(reference);
+  std::filesystem::remove(reference);
+  std::filesystem::remove(reference + ".damaged-19950302");
+
+  TFileFaultDriver faults;
+  int failedCalls = 0;
+  for (const TCall call : {TCall::Open, TCall::Read, TCall::Write, TCall::Sync, TCall::Rename,
+                           TCall::Close, TCall::Stat, TCall::Lock}) {
+    for (int n = 1; n < 50; ++n) {
+      SCOPED_TRACE("call " + std::to_string(static_cast<int>(call)) + " #" + std::to_string(n));
+      for (const auto& entry : std::filesystem::directory_iterator(Dir.Path())) {
+        if (entry.path() != Path)
+          std::filesystem::remove(entry.path());
+      }
+      WriteFileBytes(Path, damaged);
+      OpenLog(Path);
+      faults.FailNth(call, n, EIO);
+      const TRepairResult repair = RepairLogFile();
+      const bool fired = faults.Fired();
+      faults.Reset();
+      if (!fired)
+        break;
+      ++failedCalls;
+      // A call whose failure the store can do without may fail unseen; then
+      // the repair is whole.
+      const std::string now = ReadFileBytes(Path);
+      if (repair.Status.Ok())
+        EXPECT_EQ(now, repaired);
+      else
+        EXPECT_TRUE(now == damaged || now == repaired);
+      TLogDamage damage;
+      OpenLog(Path);
+      EXPECT_EQ(Salvaged(damage), (Texts{"one", "three", "four", "five"}));
+      // Nothing is left but the log and, once made whole, its damaged copy.
+      for (const auto& entry : std::filesystem::directory_iterator(Dir.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (name == "test.kvo")
+          continue;
+        EXPECT_EQ(name, "test.kvo.damaged-19950302");
+        EXPECT_EQ(ReadFileBytes(entry.path().string()), damaged);
+      }
+    }
+  }
+  // The copy and the rewrite each open, write, sync and close.
+  EXPECT_GE(failedCalls, 10);
 }
 
 }  // namespace

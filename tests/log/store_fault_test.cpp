@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "log/log_entries.h"
 #include "log/log_options.h"
 #include "log/log_reader.h"
 #include "log/log_sort.h"
@@ -87,11 +88,10 @@ class StoreFaultTest : public LogFixture {
   // writes.
   void MakeBase(bool parked) {
     Path = CreateLog("log.kvo", "Project", "Owner");
-    std::vector<std::unique_ptr<TLogItem>> entries;
-    for (int i = 0; i < 2000; ++i) {
-      entries.push_back(std::make_unique<TLogItem>(
-          MakeEntry(1 + (i * 7) % 28, 2, 1995, 9, 0, 10, 0, "entry " + std::to_string(i))));
-    }
+    TLogEntries entries;
+    for (int i = 0; i < 2000; ++i)
+      entries.Append(
+          MakeEntry(1 + (i * 7) % 28, 2, 1995, 9, 0, 10, 0, "entry " + std::to_string(i)).View());
     ASSERT_TRUE(RewriteLogEntries(entries).Ok());
     if (parked) {
       LogOptions.Running = 1;
@@ -140,12 +140,12 @@ class StoreFaultTest : public LogFixture {
 std::vector<TOperation> Operations() {
   const TLogItem entry = MakeEntry(3, 3, 1995, 13, 0, 14, 0, "added");
   const auto drop_first = [] {
-    std::vector<std::unique_ptr<TLogItem>> kept;
+    TLogEntries kept;
     TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
     for (std::uint32_t i = 0; i < LogOptions.EntryCount; ++i) {
       std::unique_ptr<TLogItem> item = reader.Read();
       if (i > 0 && item)
-        kept.push_back(std::move(item));
+        kept.Append(item->View());
     }
     return RewriteLogEntries(kept);
   };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QtTest/QTest>
 
 #include "platform/gui/command_enabler.h"
 #include "platform/gui/frame_window.h"
@@ -104,22 +106,34 @@ TEST(FrameWindowTest, TheMenuBarFollowsTheTemplate) {
   EXPECT_EQ(file->actions()[2]->data().toUInt(), 24338u);
 }
 
-TEST(FrameWindowTest, ARightJustifiedPopupStandsRightOfTheOthers) {
+// The right-justified popup stands at the right end of the same bar, so that
+// the Right arrow walks from the first menu to it.
+TEST(FrameWindowTest, ARightJustifiedPopupStandsRightOfTheOthersInReachOfTheArrows) {
   TMenuWindow window;
   window.Attr.W = 400;
   window.Attr.H = 200;
   ASSERT_TRUE(window.Create());
   window.ShowWindow(SW_SHOW);
   auto* bar = qobject_cast<QMainWindow*>(window.GetHandle())->menuBar();
+  QMenu* file = FindMenu(window, "&File");
   QMenu* help = FindMenu(window, "&Help");
   QMenu* log = FindMenu(window, "&Log");
-  ASSERT_TRUE(help && log);
-  EXPECT_FALSE(bar->actions().contains(help->menuAction()));
-  auto* corner = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner));
-  ASSERT_NE(corner, nullptr);
-  const int helpLeft = corner->mapTo(bar, corner->actionGeometry(help->menuAction()).topLeft()).x();
-  EXPECT_GT(helpLeft, bar->actionGeometry(log->menuAction()).right());
-  EXPECT_GT(helpLeft, bar->width() / 2);
+  ASSERT_TRUE(file && help && log);
+  EXPECT_EQ(bar->cornerWidget(Qt::TopRightCorner), nullptr);
+  ASSERT_TRUE(bar->actions().contains(help->menuAction()));
+  const QRect helpRect = bar->actionGeometry(help->menuAction());
+  EXPECT_GT(helpRect.left(), bar->actionGeometry(log->menuAction()).right());
+  EXPECT_GE(helpRect.right(), bar->width() - 12);
+
+  bar->setActiveAction(file->menuAction());
+  for (int i = 0; i < 4 && bar->activeAction() != help->menuAction(); ++i) {
+    QWidget* open = QApplication::activePopupWidget();
+    ASSERT_NE(open, nullptr);
+    QTest::keyClick(open, Qt::Key_Right);
+  }
+  EXPECT_EQ(bar->activeAction(), help->menuAction());
+  if (QWidget* open = QApplication::activePopupWidget())
+    open->close();
 }
 
 TEST(FrameWindowTest, EnablersSetTheItemsBeforeTheMenuDropsDown) {

@@ -23,10 +23,10 @@ class EnterDialogTest : public UiFixture {};
 
 TEST_F(EnterDialogTest, ARefusalBeepsAndBlamesItsFieldWithTheFaultSelected) {
   const struct {
-    const char *date, *start, *stop;
-    const char* message;
-    int field;
-    std::pair<int, int> selection;
+    const char *Date, *Start, *Stop;
+    const char* Message;
+    int Field;
+    std::pair<int, int> Selection;
   } cases[] = {
       {"", "", "", "A Date must be entered, please re-enter!", IDC_ENTRY_DATE, {0, 0}},
       {"12/03/199",
@@ -67,25 +67,48 @@ TEST_F(EnterDialogTest, ARefusalBeepsAndBlamesItsFieldWithTheFaultSelected) {
     std::pair<int, int> selection;
     const int beeps = BeepCount();
     script.Then([&](TDialogDriver& dialog) {
-      TypeTexts(dialog, c.date, c.start, c.stop);
+      TypeTexts(dialog, c.Date, c.Start, c.Stop);
       dialog.SetFocus(IDC_ENTRY_ACTIVITY);
       dialog.Click(IDOK);
       open = dialog.IsRunning();
       focused = dialog.FocusedId();
-      selection = dialog.GetSelection(c.field);
+      selection = dialog.GetSelection(c.Field);
       dialog.End(IDCANCEL);
     });
     TLogItem item;
     EXPECT_FALSE(RunEntryDialog(item, nullptr, 1, TEntryForm::New));
-    EXPECT_TRUE(open) << c.message;
-    EXPECT_EQ(BeepCount(), beeps + 1) << c.message;
+    EXPECT_TRUE(open) << c.Message;
+    EXPECT_EQ(BeepCount(), beeps + 1) << c.Message;
     ASSERT_FALSE(Boxes.Shown().empty());
-    EXPECT_EQ(Boxes.Shown().back().Text, c.message);
+    EXPECT_EQ(Boxes.Shown().back().Text, c.Message);
     EXPECT_EQ(Boxes.Shown().back().Caption, "Error");
     EXPECT_EQ(Boxes.Shown().back().Type, MB_OK | MB_ICONSTOP);
-    EXPECT_EQ(focused, c.field) << c.message;
-    EXPECT_EQ(selection, c.selection) << c.message;
+    EXPECT_EQ(focused, c.Field) << c.Message;
+    EXPECT_EQ(selection, c.Selection) << c.Message;
   }
+}
+
+TEST_F(EnterDialogTest, ATimeTheClocksSkipTodayIsRefused) {
+  TTimeZoneScope zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  TClockScope clock(29, 3, 2026, 12, 0, 0);
+  TDialogScript script;
+  bool open = false;
+  int focused = 0;
+  script.Then([&](TDialogDriver& dialog) {
+    TypeTexts(dialog, "29/03/2026", "01:30 AM", "02:15 AM");
+    dialog.Click(IDOK);
+    open = dialog.IsRunning();
+    focused = dialog.FocusedId();
+    dialog.End(IDCANCEL);
+  });
+  TLogItem item;
+  EXPECT_FALSE(RunEntryDialog(item, nullptr, 1, TEntryForm::New));
+  EXPECT_TRUE(open);
+  EXPECT_EQ(focused, IDC_ENTRY_STOP);
+  ASSERT_EQ(Boxes.Shown().size(), 1u);
+  EXPECT_EQ(Boxes.Shown()[0].Text,
+            "The stop time 02:15 AM does not exist today, as the clocks are put forward then, "
+            "Please re-enter stop time correctly");
 }
 
 TEST_F(EnterDialogTest, EnterInTheActivityConfirmsAndCtrlEnterBreaksTheLine) {

@@ -2,7 +2,10 @@
 // it cannot read or write.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScreen>
 #include <QWidget>
+#include <QtTest/QTest>
 
 #include <cstring>
 #include <filesystem>
@@ -71,6 +74,25 @@ TEST_F(ListWindowLifecycleTest, TheCloseCommandAndTheCloseBoxSavePositionAndOpti
   EXPECT_EQ(OpenList().GetWindowRect(), saved);
 }
 
+// With no saved place the window opens beside the main window, and Alt+F6
+// goes from one to the other.
+TEST_F(ListWindowLifecycleTest, TheMainWindowStaysInViewAndInReach) {
+  StartOnThree();
+  TListWindow& window = OpenList();
+  const QRect main = Main->GetHandle()->frameGeometry();
+  const QRect list = window.GetHandle()->frameGeometry();
+  EXPECT_FALSE(list.intersects(main));
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(list))
+      << list.x() << "," << list.y() << " " << list.width() << "x" << list.height() << " main "
+      << main.x() << "," << main.y() << " " << main.width() << "x" << main.height();
+  EXPECT_GE(list.width(), 360);
+  QApplication::setActiveWindow(window.GetHandle());
+  QTest::keyClick(window.GetList().GetHandle(), Qt::Key_F6, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(Main->GetHandle(), 1000));
+  QTest::keyClick(Main->GetClientHandle(), Qt::Key_F6, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window.GetHandle(), 1000));
+}
+
 TEST_F(ListWindowLifecycleTest, LeavingTheProgramSavesNeitherPositionNorLaterOptions) {
   StartOnThree();
   TListWindow& window = OpenList();
@@ -111,11 +133,11 @@ TEST_F(ListWindowLifecycleTest, ADamagedLogShowsWhatCanBeReadAndIsNotChangedUnle
   bytes[LogOptions.FirstEntryPos + 30] = 7;
   WriteFileBytes(Path, bytes);
 
-  Boxes.Answer(IDNO);
+  // No is the default answer.
   TListWindow& window = OpenList();
   ASSERT_EQ(Boxes.Shown().size(), 1u);
   EXPECT_EQ(Boxes.Shown()[0].Caption, "File Error");
-  EXPECT_EQ(Boxes.Shown()[0].Type, MB_YESNO | MB_ICONSTOP);
+  EXPECT_EQ(Boxes.Shown()[0].Type, MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2);
   EXPECT_NE(Boxes.Shown()[0].Text.find("entry 2 of 3 cannot be read"), std::string::npos)
       << Boxes.Shown()[0].Text;
   EXPECT_NE(Boxes.Shown()[0].Text.find("Repair the log?"), std::string::npos);
@@ -226,6 +248,34 @@ TEST_F(ListWindowLifecycleTest, AWriteThatFailsHalfWayLeavesTheLogAndTheList) {
   EXPECT_TRUE(window.AllowsChanges());
   SendCommand(window, IDM_DELETE_SELECTION);
   EXPECT_EQ(StoredActivities(), (Texts{"a", "c"}));
+}
+
+TEST_F(ListWindowLifecycleTest, AChangeOverALogChangedElsewhereIsRefusedAndTheListReadAgain) {
+  StartOnThree();
+  TListWindow& window = OpenList();
+  LogOptions.DeleteConfirm = 0;
+  // Another program, with its own memory of the log, adds an entry.
+  const TLogOptions window_memory = LogOptions;
+  OpenLog(Path);
+  AppendEntries({MakeEntry(4, 3, 1995, 9, 0, 10, 0, "d")});
+  LogOptions = window_memory;
+
+  window.GetList().SetSelIndex(1);
+  SendCommand(window, IDM_DELETE_SELECTION);
+  ASSERT_EQ(Boxes.Shown().size(), 1u);
+  EXPECT_EQ(Boxes.Shown()[0].Text, "The log file " + Path +
+                                       " was changed by another program since it was read; "
+                                       "nothing was changed. The entry is not deleted. The list "
+                                       "is read again from the log.");
+  EXPECT_EQ(StoredActivities(), (Texts{"a", "b", "c", "d"}));
+  EXPECT_EQ(Activities(window), (Texts{"a", "b", "c", "d"}));
+  EXPECT_EQ(LogOptions.EntryCount, 4u);
+
+  // On the list read again, the change goes through and keeps the other's.
+  window.GetList().SetSelIndex(1);
+  SendCommand(window, IDM_DELETE_SELECTION);
+  EXPECT_EQ(Boxes.Shown().size(), 1u) << Boxes.Shown().back().Text;
+  EXPECT_EQ(StoredActivities(), (Texts{"a", "c", "d"}));
 }
 
 }  // namespace
