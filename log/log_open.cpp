@@ -23,7 +23,7 @@ TStoreResult NotALog(const std::string& path, std::string detail) {
 }
 
 // The header of `path` into `log`, with the end of its entries checked.
-TStoreResult ReadHeader(const std::string& path, TLogOptions& log, bool show_not_a_log) {
+TStoreResult ReadHeader(const std::string& path, TLogOptions& log, bool showNotALog) {
   file_calls::TFile file;
   if (const int error = file.Open(path, file_calls::TFile::TMode::Read))
     return TStoreResult::FromFileCall(TCode::OpenFailed, path, error);
@@ -36,9 +36,9 @@ TStoreResult ReadHeader(const std::string& path, TLogOptions& log, bool show_not
   if (error)
     return TStoreResult::FromFileCall(TCode::ReadFailed, path, error);
 
-  const std::size_t id_end = log_format::kStreamHeaderSize + log_format::kFileId.size();
-  if (show_not_a_log) {
-    if (got < id_end)
+  const std::size_t idEnd = log_format::kStreamHeaderSize + log_format::kFileId.size();
+  if (showNotALog) {
+    if (got < idEnd)
       return NotALog(path, "it is too short");
     if (std::memcmp(data + log_format::kStreamHeaderSize, log_format::kFileId.data(),
                     log_format::kFileId.size()) != 0) {

@@ -72,8 +72,8 @@ TStoreResult StoreStoppedActivity(const TLogItem& entry);
 TStoreResult RewriteLogEntries(const TLogEntries& entries, const TStepCallback& step = {},
                                TLogVersion* version = nullptr);
 
-// The version of the open log whose EntryCount entries end at `entries_end`.
-TStoreResult ReadLogVersion(std::uint32_t entries_end, TLogVersion& version);
+// The version of the open log whose EntryCount entries end at `entriesEnd`.
+TStoreResult ReadLogVersion(std::uint32_t entriesEnd, TLogVersion& version);
 
 // Writes the three list options.
 TStoreResult WriteListOptions();

@@ -128,18 +128,18 @@ TEST_F(LogStoreTest, OpeningAcceptsOnlyTheIdentification) {
   EXPECT_TRUE(Boxes.Shown().empty());
 
   const struct {
-    const char* name;
-    std::string bytes;
+    const char* Name;
+    std::string Bytes;
   } bad[] = {{"text.txt", "Date,Start Time,Stop Time\r\nthis is text\r\n"},
              {"empty.kvo", ""},
              {"other.kvo", std::string(":\0\1\0\0KESTRAVO3\0", 15)},
              {"short.kvo", std::string(":\0\1\0\0KESTRAVO2", 14)},
              {"unended.kvo", std::string(":\0\1\0\0KESTRAVO2X", 15)}};
   for (const auto& b : bad) {
-    const std::string path = Dir.File(b.name);
-    WriteFileBytes(path, b.bytes);
+    const std::string path = Dir.File(b.Name);
+    WriteFileBytes(path, b.Bytes);
     const TStoreResult result = OpenLogFile(path, opened);
-    EXPECT_EQ(result.GetCode(), TCode::NotALog) << b.name;
+    EXPECT_EQ(result.GetCode(), TCode::NotALog) << b.Name;
     ASSERT_FALSE(Boxes.Shown().empty());
     EXPECT_EQ(Boxes.Shown().back().Caption, "File Error");
     EXPECT_EQ(Boxes.Shown().back().Text,
@@ -333,17 +333,17 @@ TEST_F(LogStoreTest, ReaderStaysFailedAfterADamagedRecord) {
   AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "a"), MakeEntry(2, 3, 1995, 11, 0, 12, 0, "b"),
                  MakeEntry(2, 3, 1995, 13, 0, 14, 0, "c")});
   const struct {
-    std::size_t offset;  // in the second record
-    char byte;
+    std::size_t Offset;  // in the second record
+    char Byte;
   } damage[] = {{0, 0}, {0, 1}, {0, 3}, {1, '('}, {2, 7}, {3, 'X'}, {29, '['}};
   const std::string good = ReadFileBytes(path);
   for (const auto& d : damage) {
     std::string bytes = good;
-    bytes[64 + 30 + d.offset] = d.byte;
+    bytes[64 + 30 + d.Offset] = d.Byte;
     WriteFileBytes(path, bytes);
     TLogReader reader(path, 64);
     EXPECT_TRUE(reader.Read());
-    EXPECT_FALSE(reader.Read()) << d.offset;
+    EXPECT_FALSE(reader.Read()) << d.Offset;
     EXPECT_EQ(reader.GetError().GetCode(), TCode::Damaged);
     EXPECT_FALSE(reader.Read()) << "a failed reader must stay failed";
     EXPECT_EQ(reader.Position(), 64u + 30u);
