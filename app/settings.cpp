@@ -13,9 +13,9 @@ namespace {
 // Losing positions and the last log's name is said once for each settings
 // file, not on every key.
 bool Written(bool ok) {
-  static std::string said_for;
-  if (!ok && said_for != SettingsPath) {
-    said_for = SettingsPath;
+  static std::string saidFor;
+  if (!ok && saidFor != SettingsPath) {
+    saidFor = SettingsPath;
     MessageBox(nullptr,
                "The settings file " + SettingsPath +
                    " cannot be written, so window positions and the last log are not kept.",
@@ -64,9 +64,9 @@ void ReadSettings() {
     LogOptions.FileName = ReadSetting(settings::LastFile);
 }
 
-void WriteSettings(int window_left, int window_top) {
-  WriteSetting(settings::LastWindowXPos, window_left);
-  WriteSetting(settings::LastWindowYPos, window_top);
+void WriteSettings(int windowLeft, int windowTop) {
+  WriteSetting(settings::LastWindowXPos, windowLeft);
+  WriteSetting(settings::LastWindowYPos, windowTop);
   WriteSetting(settings::HaveFile, LogOptions.HaveFile);
   if (LogOptions.HaveFile)
     WriteSetting(settings::LastFile, LogOptions.FileName);

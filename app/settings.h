@@ -33,6 +33,10 @@ inline constexpr TIntSetting LastWindowXPos{kActivityLogger, "LastWindowXPos", C
 inline constexpr TIntSetting LastWindowYPos{kActivityLogger, "LastWindowYPos", CW_USEDEFAULT};
 inline constexpr TIntSetting HaveFile{kActivityLogger, "HaveFile", 0};
 inline constexpr TStringSetting LastFile{kActivityLogger, "LastFile", 255};
+// 0 keeps the icon out of the desktop's tray.
+inline constexpr TIntSetting TrayIcon{kActivityLogger, "TrayIcon", 1};
+// 1 makes the close box hide the main window into the tray, while there is one.
+inline constexpr TIntSetting CloseToTray{kActivityLogger, "CloseToTray", 0};
 
 inline constexpr TIntSetting ListWindowXPos{kListWindow, "LastWindowXPos", CW_USEDEFAULT};
 inline constexpr TIntSetting ListWindowYPos{kListWindow, "LastWindowYPos", CW_USEDEFAULT};
@@ -55,4 +59,4 @@ bool WriteSetting(const TStringSetting& setting, std::string_view value);
 // HaveFile from the settings and, when it is set, FileName from "LastFile".
 void ReadSettings();
 // The main window's position, HaveFile and, only while a log is open, LastFile.
-void WriteSettings(int window_left, int window_top);
+void WriteSettings(int windowLeft, int windowTop);

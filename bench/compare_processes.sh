@@ -5,6 +5,10 @@
 #
 #   bench/compare_processes.sh BUILD_DIR [ENTRIES [RUNS]]
 #
+# The lean program writes its export and its sort as durably as the tool
+# does (synced, renamed, folder synced); LEAN_EXPORT_SYNC= and LEAN_SORT_SYNC=
+# (empty) time it without.
+#
 # BUILD_DIR is a Release build with -DKESTRAVO_BUILD_BENCH=ON. Needs GNU time
 # (/usr/bin/time, Debian package "time").
 set -euo pipefail
@@ -79,7 +83,7 @@ for options in "${option_sets[@]}"; do
   "$bin/kestravo-log" export "$work/export.kvo" "$work/stored.txt" $options
   compare "export ${options:-(log defaults)}" nothing \
     "$bin/kestravo-log" export "$work/export.kvo" "$work/tool.txt" -- \
-    "$bin/lean_log" export "$work/export.kvo" "$work/lean.txt"
+    "$bin/lean_log" export "$work/export.kvo" "$work/lean.txt" ${LEAN_EXPORT_SYNC:---sync}
   cmp -s "$work/tool.txt" "$work/lean.txt" || { echo "export outputs differ" >&2; exit 1; }
 done
 

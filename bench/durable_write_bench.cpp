@@ -1,6 +1,7 @@
 // What durability costs: one synced append, and the rewrite through a new
 // file renamed over the log, each beside a lean reference that writes the
-// same bytes with one plain write and one sync.
+// same bytes with one plain write and one sync; and the append beside the
+// same writes with no sync.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -26,6 +27,21 @@ bool LeanAppend(const std::string& path, const std::string& record) {
   return close(fd) == 0 && ok;
 }
 
+// The same two writes without a sync: the record at the end, then the count
+// and the end of the entries in the header.
+bool UnsyncedAppend(const std::string& path, const std::string& record) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+  if (fd < 0)
+    return false;
+  const off_t end = lseek(fd, 0, SEEK_END);
+  const char header[8] = {};
+  const bool ok =
+      end >= 0 &&
+      pwrite(fd, record.data(), record.size(), end) == static_cast<ssize_t>(record.size()) &&
+      pwrite(fd, header, sizeof header, 15) == static_cast<ssize_t>(sizeof header);
+  return close(fd) == 0 && ok;
+}
+
 // The lean rewrite: the whole file's bytes written to a new file, synced and
 // renamed over the old one.
 bool LeanReplace(const std::string& path, const std::string& bytes) {
@@ -46,13 +62,34 @@ void BM_SyncedAppend(benchmark::State& state) {
                        TLogTime(3'000'003'600), "An appended activity of some length");
   std::string record;
   EncodeEntryRecord(record, entry.View());
-  const std::string lean_path = BenchFile("lean-append");
+  const std::string leanPath = BenchFile("lean-append");
   RunPaired(state, log,
             {[&] { return AppendLogEntry(entry).Ok(); },
-             [&] { return LeanAppend(lean_path, record); },
+             [&] { return LeanAppend(leanPath, record); },
              {}});
 }
 BENCHMARK(BM_SyncedAppend)
+    ->Arg(1'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// What the syncs cost: the store's append beside the same writes unsynced.
+void BM_SyncedAgainstUnsyncedAppend(benchmark::State& state) {
+  const auto count = static_cast<std::uint32_t>(state.range(0));
+  const TBenchLog& log = BenchLog(count);
+  OpenBenchLog(CopyOfBenchLog(count));
+  const TLogItem entry(TLogDate::FromDayMonthYear(2, 3, 2026), TLogTime(3'000'000'000),
+                       TLogTime(3'000'003'600), "An appended activity of some length");
+  std::string record;
+  EncodeEntryRecord(record, entry.View());
+  const std::string leanPath = BenchFile("unsynced-append");
+  RunPaired(state, log,
+            {[&] { return AppendLogEntry(entry).Ok(); },
+             [&] { return UnsyncedAppend(leanPath, record); },
+             {}});
+}
+BENCHMARK(BM_SyncedAgainstUnsyncedAppend)
     ->Arg(1'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
@@ -73,10 +110,10 @@ void BM_AppendBeforeParked(benchmark::State& state) {
   }
   std::string record;
   EncodeEntryRecord(record, entry.View());
-  const std::string lean_path = BenchFile("lean-append");
+  const std::string leanPath = BenchFile("lean-append");
   RunPaired(state, log,
             {[&] { return AppendLogEntry(entry).Ok(); },
-             [&] { return LeanAppend(lean_path, record); },
+             [&] { return LeanAppend(leanPath, record); },
              {}});
 }
 BENCHMARK(BM_AppendBeforeParked)
@@ -102,10 +139,10 @@ void BM_DurableRewrite(benchmark::State& state) {
       std::fclose(in);
     return read ? all : std::string();
   }();
-  const std::string lean_path = BenchFile("lean-rewrite");
+  const std::string leanPath = BenchFile("lean-rewrite");
   RunPaired(state, log,
             {[&] { return RewriteLogEntries(entries.All()).Ok(); },
-             [&] { return !bytes.empty() && LeanReplace(lean_path, bytes); },
+             [&] { return !bytes.empty() && LeanReplace(leanPath, bytes); },
              {}});
 }
 BENCHMARK(BM_DurableRewrite)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -1,7 +1,7 @@
 // The lean reference passes as a program of their own, for timing whole
 // processes beside kestravo-log:
 //   lean_log check|info FILE     lean_log list FILE [--duration]
-//   lean_log export FILE OUT     lean_log sort FILE [--sync]
+//   lean_log export FILE OUT [--sync]     lean_log sort FILE [--sync]
 #include <cstdio>
 #include <string>
 
@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     ok = lean::Info(path, stdout);
   } else if (command == "list") {
     ok = lean::List(path, option == "--duration", stdout);
+  } else if (command == "export" && argc > 4 && std::string(argv[4]) == "--sync") {
+    ok = lean::ExportDurably(path, argv[3]);
   } else if (command == "export" && argc > 3) {
     std::FILE* out = std::fopen(argv[3], "wb");
     ok = out && lean::Export(path, out);

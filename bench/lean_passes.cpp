@@ -84,6 +84,7 @@ struct TClock {
     localtime_r(&tt, &l);
     return l.tm_gmtoff;
   }
+  std::int64_t Last = 0;                // the offset of the last instant asked
   int Minutes(std::uint32_t logtime) {  // minutes since local midnight
     const std::int64_t t = static_cast<std::int64_t>(logtime) - 2177452800;
     const std::int64_t day = t >= 0 ? t / 86400 : -((-t + 86399) / 86400);
@@ -91,7 +92,7 @@ struct TClock {
       Day = day, Offset = OffsetAt(day * 86400);
       Even = Offset == OffsetAt(day * 86400 + 86399);
     }
-    const std::int64_t local = t + (Even ? Offset : OffsetAt(t));
+    const std::int64_t local = t + (Last = Even ? Offset : OffsetAt(t));
     return static_cast<int>(((local % 86400) + 86400) % 86400 / 60);
   }
 };
@@ -121,6 +122,18 @@ char* Time(char* o, int minutes) {
 int Duration(int start, int stop) {
   return ((stop / 60 - start / 60 - (stop % 60 < start % 60)) % 24 + 24) % 24 * 60 +
          (stop % 60 - start % 60 + 60) % 60;
+}
+// The local start and stop of record `r` in minutes, and its duration: the
+// clocks' difference less a change of the clocks within a day's span.
+int Times(TClock& clock, const unsigned char* r, int& start, int& stop) {
+  start = clock.Minutes(U32(r + 19));
+  const std::int64_t from = clock.Last;
+  stop = clock.Minutes(U32(r + 23));
+  const int d = Duration(start, stop);
+  const std::int64_t span = std::int64_t{U32(r + 23)} - U32(r + 19);
+  if (clock.Last == from || span < 0 || span >= 86400)
+    return d;
+  return static_cast<int>(((d - (clock.Last - from) / 60) % 1440 + 1440) % 1440);
 }
 char* Hours(char* o, long long h) {
   char d[24];
@@ -206,8 +219,8 @@ bool Info(const std::string& path, std::FILE* out) {
     const unsigned char* r = log.Next(size);
     if (!r)
       return false;
-    const int start = clock.Minutes(U32(r + 19)), stop = clock.Minutes(U32(r + 23));
-    total += Duration(start, stop);
+    int start, stop;
+    total += Times(clock, r, start, stop);
     if (i == 0)
       *Time(&(*Date(first, U32(r + 15)) = ' ') + 1, start) = 0;
     if (i + 1 == log.Count)
@@ -246,13 +259,13 @@ bool List(const std::string& path, bool duration, std::FILE* out) {
     const unsigned char* r = log.Next(size);
     if (!r)
       return false;
-    const int start = clock.Minutes(U32(r + 19)), stop = clock.Minutes(U32(r + 23));
+    int start, stop;
+    const int d = Times(clock, r, start, stop);
     char* p = Date(o.Room(), U32(r + 15));
     p = Time((std::memcpy(p, " | ", 3), p + 3), start);
     p = Time((std::memcpy(p, " | ", 3), p + 3), stop);
     std::memcpy(p, " | ", 3), p += 3;
     if (duration) {
-      const int d = Duration(start, stop);
       p = Two(Two(p, d / 60) + 1, d % 60);
       p[-3] = ':';
       std::memcpy(p, "    | ", 6), p += 6;
@@ -295,8 +308,8 @@ bool Export(const std::string& path, std::FILE* out) {
     const unsigned char* r = log.Next(size);
     if (!r)
       return false;
-    const int start = clock.Minutes(U32(r + 19)), stop = clock.Minutes(U32(r + 23));
-    const int d = Duration(start, stop);
+    int start, stop;
+    const int d = Times(clock, r, start, stop);
     total += d;
     p = Dos(Date(o.Room(), U32(r + 15)), fd);
     p = Dos(Time(p, start), fd);
@@ -321,6 +334,22 @@ bool Export(const std::string& path, std::FILE* out) {
     o.Done(Dos(Dos(p, "Total Project Duration", 22), rd));
   }
   return o.Close();
+}
+
+bool ExportDurably(const std::string& path, const std::string& outPath) {
+  const std::string temp = outPath + ".lean-export";
+  std::FILE* out = std::fopen(temp.c_str(), "wb");
+  if (!out)
+    return false;
+  bool ok = Export(path, out) && ::fsync(::fileno(out)) == 0;
+  ok = std::fclose(out) == 0 && ok && std::rename(temp.c_str(), outPath.c_str()) == 0;
+  const std::size_t slash = outPath.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : outPath.substr(0, slash + 1);
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  ok = ok && dir >= 0 && ::fsync(dir) == 0;
+  if (dir >= 0)
+    ::close(dir);
+  return ok;
 }
 
 bool Sort(const std::string& path, bool sync) {
@@ -397,7 +426,8 @@ bool Append(const std::string& path, const std::string& text) {
     next[i] = static_cast<unsigned char>(values[1] >> (8 * i));
   }
   bool ok = ::pwrite(fd, record, size, end) == static_cast<ssize_t>(size) && ::fdatasync(fd) == 0;
-  ok = ok && ::pwrite(fd, count, 4, 15) == 4 && ::pwrite(fd, next, 4, static_cast<off_t>(first - 4)) == 4;
+  ok = ok && ::pwrite(fd, count, 4, 15) == 4 &&
+       ::pwrite(fd, next, 4, static_cast<off_t>(first - 4)) == 4;
   ok = ok && ::fdatasync(fd) == 0;
   return ::close(fd) == 0 && ok;
 }

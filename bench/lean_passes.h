@@ -15,6 +15,9 @@ bool Info(const std::string& path, std::FILE* out);
 bool List(const std::string& path, bool duration, std::FILE* out);
 // With the export switches stored in the log.
 bool Export(const std::string& path, std::FILE* out);
+// The same into the file `outPath`, written as the tool writes it: into a
+// new file beside it, synced, renamed over it, and the folder synced.
+bool ExportDurably(const std::string& path, const std::string& outPath);
 // Writes the entries in date and start-time order to a new file beside the
 // log, synced when asked, and renames it over the log.
 bool Sort(const std::string& path, bool sync);

@@ -15,7 +15,6 @@
 #include "log/log_pass.h"
 #include "log/log_store.h"
 #include "platform/core/message_box.h"
-#include "platform/testing/dialog_driver.h"
 #include "platform/gui/owner_data_list_box.h"
 #include "platform/gui/window_messages.h"
 #include "platform/testing/dialog_driver.h"

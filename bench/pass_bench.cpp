@@ -18,14 +18,14 @@ namespace {
 
 constexpr const char* kNull = "/dev/null";
 
-bool Tool(const std::vector<std::string>& args, const std::string& out_path = kNull) {
-  std::ofstream out(out_path, std::ios::binary);
+bool Tool(const std::vector<std::string>& args, const std::string& outPath = kNull) {
+  std::ofstream out(outPath, std::ios::binary);
   std::ostringstream err;
   return cli::RunCli(args, out, err) == 0;
 }
 
-bool LeanTo(const std::string& out_path, const std::function<bool(std::FILE*)>& pass) {
-  std::FILE* out = std::fopen(out_path.c_str(), "wb");
+bool LeanTo(const std::string& outPath, const std::function<bool(std::FILE*)>& pass) {
+  std::FILE* out = std::fopen(outPath.c_str(), "wb");
   if (!out)
     return false;
   const bool ok = pass(out);
@@ -38,58 +38,60 @@ std::string Bytes(const std::string& path) {
 }
 
 // The tool's command (its output going to the file it names, or standard
-// output) against the lean pass, compared once and then timed.
+// output) against the lean pass writing to the file it is given, compared
+// once and then timed.
 void RunCommand(benchmark::State& state, const TBenchLog& log, std::vector<std::string> args,
-                const std::function<bool(std::FILE*)>& lean, bool to_file) {
-  const std::string tool_out = BenchFile("tool.out");
-  const std::string lean_out = BenchFile("lean.out");
-  if (to_file)
-    args.push_back(tool_out);
-  const bool made = to_file ? Tool(args) : Tool(args, tool_out);
-  if (!made || !LeanTo(lean_out, lean) || Bytes(tool_out) != Bytes(lean_out)) {
+                const std::function<bool(const std::string&)>& lean, bool toFile) {
+  const std::string toolOut = BenchFile("tool.out");
+  const std::string leanOut = BenchFile("lean.out");
+  if (toFile)
+    args.push_back(toolOut);
+  const bool made = toFile ? Tool(args) : Tool(args, toolOut);
+  if (!made || !lean(leanOut) || Bytes(toolOut) != Bytes(leanOut)) {
     state.SkipWithError("the pass and its reference do not write the same bytes");
     return;
   }
   RunPaired(state, log,
-            {[&] { return to_file ? Tool(args) : Tool(args, kNull); },
-             [&] { return LeanTo(to_file ? lean_out : kNull, lean); },
+            {[&] { return toFile ? Tool(args) : Tool(args, kNull); },
+             [&] { return lean(toFile ? leanOut : kNull); },
              {}});
+}
+
+// A lean pass that writes to standard output, sent to a file.
+std::function<bool(const std::string&)> Printing(std::function<bool(std::FILE*)> pass) {
+  return [pass = std::move(pass)](const std::string& outPath) { return LeanTo(outPath, pass); };
 }
 
 void BM_Check(benchmark::State& state) {
   const TBenchLog& log = BenchLog(static_cast<std::uint32_t>(state.range(0)));
-  RunCommand(
-      state, log, {"check", log.Path}, [&](std::FILE* out) { return lean::Check(log.Path, out); },
-      false);
+  RunCommand(state, log, {"check", log.Path},
+             Printing([&](std::FILE* out) { return lean::Check(log.Path, out); }), false);
 }
 BENCHMARK(BM_Check)->Apply(PairedAtLogSizes);
 
 void BM_Info(benchmark::State& state) {
   const TBenchLog& log = BenchLog(static_cast<std::uint32_t>(state.range(0)));
-  RunCommand(
-      state, log, {"info", log.Path}, [&](std::FILE* out) { return lean::Info(log.Path, out); },
-      false);
+  RunCommand(state, log, {"info", log.Path},
+             Printing([&](std::FILE* out) { return lean::Info(log.Path, out); }), false);
 }
 BENCHMARK(BM_Info)->Apply(PairedAtLogSizes);
 
 void BM_List(benchmark::State& state) {
   const TBenchLog& log = BenchLog(static_cast<std::uint32_t>(state.range(0)));
-  RunCommand(
-      state, log, {"list", log.Path},
-      [&](std::FILE* out) { return lean::List(log.Path, false, out); }, false);
+  RunCommand(state, log, {"list", log.Path},
+             Printing([&](std::FILE* out) { return lean::List(log.Path, false, out); }), false);
 }
 BENCHMARK(BM_List)->Apply(PairedAtLogSizes);
 
 void BM_ListDuration(benchmark::State& state) {
   const TBenchLog& log = BenchLog(static_cast<std::uint32_t>(state.range(0)));
-  RunCommand(
-      state, log, {"list", log.Path, "--duration"},
-      [&](std::FILE* out) { return lean::List(log.Path, true, out); }, false);
+  RunCommand(state, log, {"list", log.Path, "--duration"},
+             Printing([&](std::FILE* out) { return lean::List(log.Path, true, out); }), false);
 }
 BENCHMARK(BM_ListDuration)->Apply(PairedAtLogSizes);
 
 // The export switches, each set stored in a copy of the log before it is
-// exported with the log's own options.
+// exported with the log's own options. Both write the file durably.
 const std::vector<std::vector<std::string>> kExportOptionSets = {
     {},
     {"--field", "tab", "--remove-returns"},
@@ -109,7 +111,8 @@ void BM_Export(benchmark::State& state) {
     return;
   }
   RunCommand(
-      state, log, {"export", copy}, [&](std::FILE* out) { return lean::Export(copy, out); }, true);
+      state, log, {"export", copy},
+      [&](const std::string& outPath) { return lean::ExportDurably(copy, outPath); }, true);
 }
 BENCHMARK(BM_Export)
     ->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1, 2, 3}})
@@ -127,9 +130,9 @@ void BM_Sort(benchmark::State& state) {
   };
   fresh();
   const bool sorted = Tool({"sort", copy});
-  const std::string tool_sorted = Bytes(copy);
+  const std::string toolSorted = Bytes(copy);
   fresh();
-  if (!sorted || !lean::Sort(copy, true) || Bytes(copy) != tool_sorted) {
+  if (!sorted || !lean::Sort(copy, true) || Bytes(copy) != toolSorted) {
     state.SkipWithError("the sort and its reference do not write the same bytes");
     return;
   }

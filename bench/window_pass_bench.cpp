@@ -14,6 +14,7 @@
 #include "log/log_options.h"
 #include "log/log_pass.h"
 #include "log/log_sort.h"
+#include "log/log_summary.h"
 #include "platform/core/message_box.h"
 #include "platform/gui/owner_data_list_box.h"
 #include "platform/gui/window_messages.h"
@@ -33,9 +34,11 @@ bool Tool(const std::vector<std::string>& args) {
   return cli::RunCli(args, out, err) == 0;
 }
 
+// Never destroyed: the application object is gone before statics are, and
+// a window destroyed after it crashes the program at its exit.
 TMainWindow& MainWindow() {
-  static std::unique_ptr<TMainWindow> window = [] {
-    auto made = std::make_unique<TMainWindow>();
+  static TMainWindow* window = [] {
+    auto* made = new TMainWindow();
     made->Create();
     made->ShowWindow(SW_SHOW);
     return made;
@@ -139,28 +142,44 @@ void BM_WindowReport(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowReport)->Apply(PairedAtLogSizes);
 
-// The sort's core pass stepping a shown gauge, against the same pass with no
-// steps at all: what the gauge costs.
+// A core pass stepping a shown gauge, against the same pass with no steps at
+// all: what the gauge costs. The passes: the summary, the read and sort of the
+// list window, and the durable sort, whose syncs make it the noisiest.
+bool GaugedPass(int pass, const TStepCallback& step) {
+  if (pass == 0)
+    return SummarizeLog(step).Status.Ok();
+  if (pass == 1) {
+    TSortedLogItems entries;
+    return ReadAllEntries(entries, step).Ok();
+  }
+  return SortLogEntries(step, step).Ok();
+}
+
 void BM_GaugeCost(benchmark::State& state) {
   const auto count = static_cast<std::uint32_t>(state.range(0));
+  const int pass = static_cast<int>(state.range(1));
   const TBenchLog& log = BenchLog(count);
-  const std::string copy = BenchFile("gauge-sort.kvo");
+  const std::string copy = BenchFile("gauge-pass.kvo");
   const auto fresh = [&] {
-    std::filesystem::copy_file(log.Path, copy, std::filesystem::copy_options::overwrite_existing);
-    OpenBenchLog(copy);
+    if (pass == 2) {
+      std::filesystem::copy_file(log.Path, copy, std::filesystem::copy_options::overwrite_existing);
+    }
+    OpenBenchLog(pass == 2 ? copy : log.Path);
   };
   RunPaired(state, log,
             {[&] {
                TGaugeWindow gauge(&MainWindow(), "Sorting Log", static_cast<int>(count));
                gauge.Create();
                gauge.ShowWindow(SW_SHOW);
-               const auto step = [&gauge](std::uint32_t value) {
+               return GaugedPass(pass, [&gauge](std::uint32_t value) {
                  gauge.SetGaugeValue(static_cast<int>(value));
-               };
-               return SortLogEntries(step, step).Ok();
+               });
              },
-             [] { return SortLogEntries().Ok(); }, fresh});
+             [&] { return GaugedPass(pass, {}); }, fresh});
 }
-BENCHMARK(BM_GaugeCost)->Apply(PairedAtLogSizes);
+BENCHMARK(BM_GaugeCost)
+    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 }  // namespace

@@ -28,7 +28,12 @@ char DelimiterFrom(const std::string& value, std::string_view option) {
 
 // Sets the export options given; true when there was one.
 bool ApplyExportOptions(const TArguments& args) {
+  bool applied = false;
   for (const auto& [name, value] : args.Options) {
+    // The kind of file is chosen for this export only.
+    if (name == "format")
+      continue;
+    applied = true;
     if (name == "field")
       LogOptions.FieldDelimiter = DelimiterFrom(value, name);
     if (name == "record")
@@ -44,14 +49,32 @@ bool ApplyExportOptions(const TArguments& args) {
     if (name == "total" || name == "no-total")
       LogOptions.IncludeTotalDuration = name == "total";
   }
-  return !args.Options.empty();
+  return applied;
+}
+
+// The last --format given; the text of the export options without one. A
+// CSV has a total row only when --total asks for it.
+TExportRequest RequestFrom(const TArguments& args) {
+  TExportRequest request;
+  for (const auto& [name, value] : args.Options) {
+    if (name == "format") {
+      const std::optional<TExportKind> kind = ExportKindFromName(value);
+      if (!kind)
+        FailUsage("export: --format takes text, csv or json");
+      request.Kind = *kind;
+    }
+    if (name == "total" || name == "no-total")
+      request.CsvTotal = name == "total";
+  }
+  return request;
 }
 
 }  // namespace
 
 void RunExport(const TArguments& args, TCliIo&) {
+  const TExportRequest request = RequestFrom(args);
   OpenLog(args.Positional[0]);
-  const std::string& out_path = args.Positional[1];
+  const std::string& outPath = args.Positional[1];
   // As the Export dialog's OK: the options chosen are stored before the
   // export runs, and stay stored whatever the export meets.
   if (ApplyExportOptions(args)) {
@@ -59,7 +82,7 @@ void RunExport(const TArguments& args, TCliIo&) {
     Require(WriteExportOptions());
     CloseChangedLog(parked);
   }
-  Require(ExportLogFile(out_path));
+  Require(ExportLogFile(outPath, request));
 }
 
 }  // namespace cli

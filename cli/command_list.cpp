@@ -6,6 +6,7 @@
 #include "log/entry_text.h"
 #include "log/log_options.h"
 #include "log/log_salvage.h"
+#include "platform/core/code_page_1252.h"
 
 namespace cli {
 
@@ -23,13 +24,16 @@ void RunList(const TArguments& args, TCliIo& io) {
 
   // File order; every entry that can be read is listed, then the damage.
   local_time::TPassClock clock;
-  std::string line;
   std::string piece;
   piece.reserve(kPieceSize + 1024);
   const TSalvageResult read = VisitReadableEntries({}, [&](const TEntryView& entry, std::uint32_t) {
-    line.clear();
-    AppendListLine(line, entry, show_duration, clock);
-    AppendTerminalText(piece, line);
+    const std::size_t line = piece.size();
+    AppendListLine(piece, entry, show_duration, clock);
+    // The rest of the line is ASCII, the control marks too: only the text
+    // shown can hold other bytes.
+    const std::string_view shown = entry.Activity.substr(0, kListTextWidth);
+    if (AsciiPrefixEnd(shown) != shown.size())
+      MakeTerminalText(piece, line);
     piece.push_back('\n');
     if (piece.size() >= kPieceSize) {
       io.Out.write(piece.data(), static_cast<std::streamsize>(piece.size()));

@@ -18,9 +18,14 @@ as UTF-8 and stored as code page 1252.
                                  characters shown as ^X, a line break as ...
   info FILE                      the project, the first and last entry and
                                  the total time
-  export FILE OUT [OPTIONS]      write the log as delimited text to OUT ("-"
-                                 for standard output) with the log's export
-                                 options; options given are stored first:
+  export FILE OUT [OPTIONS]      write the log to OUT ("-" for standard
+                                 output) with the log's export options;
+                                 options given are stored first:
+      --format KIND              text (the default: the export options),
+                                 csv (UTF-8 for spreadsheets: ISO dates,
+                                 24-hour times, minutes; a total row only
+                                 with --total) or json (one object per
+                                 entry, for scripts)
       --field C, --record C      delimiters: comma, tab, return or one
                                  character ("" for none)
       --headers, --no-headers    a first record of column names
@@ -66,6 +71,7 @@ as UTF-8 and stored as code page 1252.
                                  date, %e time so far, %T today's total, %S
                                  the sentence, %n or \n a new line
   --help                         show this text
+  --version                      show the program's version
 
 "--" ends the options, so a text that begins with "--" can follow it.
 Exit status: 0 on success, 1 on an error, 2 for a wrong command line.

@@ -44,6 +44,10 @@ void AppendTerminalText(std::string& out, std::string_view cp1252) {
   AppendCp1252AsUtf8(out, cp1252);
 }
 
+void MakeTerminalText(std::string& text, std::size_t from) {
+  MakeCp1252TailUtf8(text, from);
+}
+
 std::string WithStoredLineBreaks(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -14,6 +14,8 @@ std::string ToLogText(std::string_view utf8, std::string_view what);
 std::string ToTerminalText(std::string_view cp1252);
 // The same, appended to `out`.
 void AppendTerminalText(std::string& out, std::string_view cp1252);
+// The same for the bytes of `text` from `from` on, where they stand.
+void MakeTerminalText(std::string& text, std::size_t from);
 
 // Lines of a stored activity are separated by CR LF: every line feed that is
 // not already preceded by a carriage return gains one.

@@ -1,7 +1,7 @@
 #include "cli/report_json.h"
 
-#include <cstdio>
-
+#include "log/export_json.h"
+#include "log/iso_local_time.h"
 #include "platform/core/code_page_1252.h"
 
 namespace cli {
@@ -9,32 +9,11 @@ namespace cli {
 namespace {
 
 std::string Quoted(std::string_view cp1252) {
-  const std::string utf8 = Cp1252ToUtf8(cp1252);
-  std::string out = "\"";
-  for (char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  return out + '"';
+  return JsonQuotedText(Cp1252ToUtf8(cp1252));
 }
 
 std::string IsoDate(TLogDate date) {
-  if (!date.IsValid())
-    return "null";
-  int d, m, y;
-  date.Split(d, m, y);
-  char text[16];
-  std::snprintf(text, sizeof text, "\"%04d-%02d-%02d\"", y, m, d);
-  return text;
+  return date.IsValid() ? '"' + IsoDateText(date) + '"' : "null";
 }
 
 const char* GroupingName(TReportGrouping by) {

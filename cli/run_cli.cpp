@@ -9,6 +9,7 @@
 #include "cli/help_text.h"
 #include "log/log_options.h"
 #include "platform/core/message_box.h"
+#include "platform/core/version_info.h"
 
 namespace cli {
 
@@ -19,8 +20,9 @@ constexpr const char* kOutputLost = "The output cannot be written.";
 
 constexpr TOptionSpec kListOptions[] = {{"duration"}};
 constexpr TOptionSpec kExportOptions[] = {
-    {"field", true},  {"record", true}, {"headers"},     {"no-headers"}, {"remove-returns"},
-    {"keep-returns"}, {"duration"},     {"no-duration"}, {"total"},      {"no-total"},
+    {"field", true},    {"record", true}, {"headers"},      {"no-headers"},
+    {"remove-returns"}, {"keep-returns"}, {"duration"},     {"no-duration"},
+    {"total"},          {"no-total"},     {"format", true},
 };
 constexpr TOptionSpec kReportOptions[] = {
     {"from", true},       {"to", true},     {"today"},          {"week"},
@@ -91,6 +93,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
       return kExitOk;
     err << kProgram << ": " << kOutputLost << '\n';
     return kExitFailure;
+  }
+  if (!args.empty() && args[0] == "--version") {
+    out << kProgram << ' ' << ProgramProductVersion() << '\n';
+    return kExitOk;
   }
   TErrorLineBoxes boxes(io);
   LogOptions = TLogOptions();

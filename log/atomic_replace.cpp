@@ -68,11 +68,23 @@ TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogW
   if (missing && missing != ENOENT)
     return TStoreResult::FromFileCall(TCode::OpenFailed, path, missing);
   const bool exists = missing == 0;
+  // A FIFO, device or folder under the name is never replaced.
+  if (exists && !existing.Regular)
+    return TStoreResult::FromFileCall(TCode::OpenFailed, path, file_calls::kNotRegularFile);
   if (exists) {
     if (const int error = file_calls::ResolveLinks(path, target))
       return TStoreResult::FromFileCall(TCode::OpenFailed, path, error);
   }
 
+  // The file replaced may be a log with a writer of its own at work: wait for
+  // it, so that what it was told it stored is not written to a file the
+  // rename then drops. A file nobody may write has no writer.
+  file_calls::TFile replaced;
+  if (exists && !locked) {
+    const int error = file_calls::OpenLockedForWriting(target, replaced);
+    if (error && error != EACCES && error != EPERM)
+      return TStoreResult::FromFileCall(TCode::OpenFailed, path, error);
+  }
   if (locked)
     RemoveLeftTemporaries(target);
   file_calls::TFile file;
@@ -87,13 +99,13 @@ TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogW
     file_calls::RemoveFile(temporary);
     return result;
   };
-  const auto failed_call = [&](int error) {
+  const auto failedCall = [&](int error) {
     return fail(TStoreResult::FromFileCall(TCode::WriteFailed, path, error));
   };
 
   if (locked) {
     if (const int error = file_calls::LockNewFile(file))
-      return failed_call(error);
+      return failedCall(error);
   }
   TLogWriter writer(file, path);
   write(writer);
@@ -101,22 +113,24 @@ TStoreResult ReplaceFile(const std::string& path, const std::function<void(TLogW
     return fail(written);
   if (exists) {
     if (const int error = file.SetPermissions(existing.Permissions))
-      return failed_call(error);
+      return failedCall(error);
   }
   if (const int error = file.Sync())
-    return failed_call(error);
+    return failedCall(error);
   if (!locked) {
     if (const int error = file.Close())
-      return failed_call(error);
+      return failedCall(error);
   }
   if (const int error = file_calls::RenameFile(temporary, target))
-    return failed_call(error);
+    return failedCall(error);
   // The log is the new one now; a failed folder sync only says it might not
   // stay so through a power cut.
   const int synced = file_calls::SyncFolderOf(target);
   if (locked)
     *locked = std::move(file);
-  if (synced)
-    return TStoreResult::FromFileCall(TCode::WriteFailed, path, synced);
+  // As for a log's own rewrite, a failed close of the file replaced is told.
+  const int closed = replaced.Close();
+  if (synced || closed)
+    return TStoreResult::FromFileCall(TCode::WriteFailed, path, synced ? synced : closed);
   return TStoreResult::Success();
 }

@@ -13,7 +13,9 @@
 
 // Writes what `write` gives into a new file and puts it in the place of
 // `path`. A symbolic link stays and the file it points to is replaced; an
-// existing file's permission bits are kept. Failures name `path`. `locked`,
+// existing file's permission bits are kept, and its write lock is waited for
+// and held while it is replaced. A name that holds no regular file is
+// refused. Failures name `path`. `locked`,
 // when given, receives the new file open with its write lock held, so that
 // no other writer gets between the rename and the caller; the caller holds
 // the write lock of `path` then, so the new files of earlier replacements

@@ -1,7 +1,7 @@
 #include "log/csv_text.h"
 
 std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+  if (text.find_first_of(",\"\r\n;\t") == std::string_view::npos)
     return std::string(text);
   std::string out = "\"";
   for (char c : text) {
@@ -11,6 +11,12 @@ std::string CsvField(std::string_view text) {
   }
   out += '"';
   return out;
+}
+
+std::string SpreadsheetSafeText(std::string_view text) {
+  if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@'))
+    return "'" + std::string(text);
+  return std::string(text);
 }
 
 std::string CsvRecord(const std::vector<std::string>& fields) {

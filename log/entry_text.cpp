@@ -1,5 +1,6 @@
 #include "log/entry_text.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "log/text_stream.h"
@@ -20,6 +21,13 @@ char* PutTwo(char* out, int value) {
 }
 
 char* PutDate(char* out, TLogDate date) {
+  // Entries come day by day: a day's text is worked out once.
+  thread_local std::uint32_t lastDay = 0;
+  thread_local char lastText[10] = {};
+  if (date.Value() == lastDay && lastDay != 0) {
+    std::memcpy(out, lastText, sizeof lastText);
+    return out + sizeof lastText;
+  }
   int day, month, year;
   date.Split(day, month, year);
   if (year < 0 || year > 9999) {
@@ -33,12 +41,16 @@ char* PutDate(char* out, TLogDate date) {
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
   }
+  char* const text = out;
   out = PutTwo(out, day);
   *out++ = '/';
   out = PutTwo(out, month);
   *out++ = '/';
   out = PutTwo(out, year / 100);
-  return PutTwo(out, year % 100);
+  out = PutTwo(out, year % 100);
+  std::memcpy(lastText, text, sizeof lastText);
+  lastDay = date.Value();
+  return out;
 }
 
 char* PutTime(char* out, int hour, int minute) {
@@ -73,9 +85,9 @@ TDuration Between(const TClockTimes& t) {
 }
 
 // Minutes by which clocks showing hour:minute at the instant are ahead of UTC.
-int OffsetMinutes(std::int64_t unix_seconds, int hour, int minute) {
-  const auto utc_minute = static_cast<int>((unix_seconds % 86400 + 86400) % 86400 / 60);
-  int offset = hour * 60 + minute - utc_minute;
+int OffsetMinutes(std::int64_t unixSeconds, int hour, int minute) {
+  const auto utcMinute = static_cast<int>((unixSeconds % 86400 + 86400) % 86400 / 60);
+  int offset = hour * 60 + minute - utcMinute;
   if (offset > 720)
     offset -= 1440;
   else if (offset <= -720)
@@ -119,9 +131,9 @@ void AppendPadded(std::string& out, int value, int width) {
     out.push_back(digits[--n]);
 }
 
-std::string FormatHoursMinutes(int hours, int minutes, int hour_digits) {
+std::string FormatHoursMinutes(int hours, int minutes, int hourDigits) {
   std::string out;
-  AppendPadded(out, hours, hour_digits);
+  AppendPadded(out, hours, hourDigits);
   out.push_back(':');
   AppendPadded(out, minutes, 2);
   return out;
@@ -141,19 +153,17 @@ TDuration DurationOf(const TEntryView& entry, local_time::TPassClock& clock) {
   return Elapsed(entry, ClockTimes(entry, clock));
 }
 
-void AppendListLine(std::string& out, const TEntryView& entry, bool show_duration,
+void AppendListLine(std::string& out, const TEntryView& entry, bool showDuration,
                     local_time::TPassClock& clock) {
-  std::string_view shown = entry.Activity;
-  bool cut = false;
-  // A line break of any kind, not only CR LF, ends the shown text.
-  const std::size_t line_break = shown.find_first_of("\r\n");
-  if (line_break != std::string_view::npos) {
-    shown = shown.substr(0, std::min(line_break, kListTextWidth));
-    cut = true;
-  } else if (shown.size() > kListTextWidth) {
-    shown = shown.substr(0, kListTextWidth);
-    cut = true;
-  }
+  // A line break of any kind, not only CR LF, ends the shown text. Past the
+  // width the text is cut anyway, so only that much is looked at.
+  const std::string_view text = entry.Activity;
+  const std::size_t looked = std::min(text.size(), kListTextWidth);
+  std::size_t shownSize = 0;
+  while (shownSize < looked && text[shownSize] != '\r' && text[shownSize] != '\n')
+    ++shownSize;
+  const bool cut = shownSize < text.size();
+  const std::string_view shown = text.substr(0, shownSize);
 
   const TClockTimes t = ClockTimes(entry, clock);
   char fixed[80];
@@ -164,7 +174,7 @@ void AppendListLine(std::string& out, const TEntryView& entry, bool show_duratio
   p = PutTime(p + 3, t.StopHour, t.StopMinute);
   std::memcpy(p, " | ", 3);
   p += 3;
-  if (show_duration) {
+  if (showDuration) {
     const TDuration d = Elapsed(entry, t);
     p = PutTwo(p, d.Hours);
     *p++ = ':';
@@ -204,7 +214,7 @@ TDuration WriteExportRecord(TTextStream& out, const TEntryView& entry, const TEx
   if (fd == '\n')
     out.Write(fields);
   else
-    out.WriteWithoutLineFeeds(fields);
+    out.WriteBytes(fields);
 
   std::string_view text = entry.Activity;
   if (layout.RemoveReturns) {

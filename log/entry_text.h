@@ -43,7 +43,7 @@ void AppendDateText(std::string& out, TLogDate date);         // "dd/mm/yyyy"
 void AppendTimeText(std::string& out, int hour, int minute);  // "hh:mm AM"
 
 // "%02d:%02d" and the export's "%01d:%02d" of a duration or a total.
-std::string FormatHoursMinutes(int hours, int minutes, int hour_digits);
+std::string FormatHoursMinutes(int hours, int minutes, int hourDigits);
 
 // Hours and minutes from start to stop as the clocks show them, within a day;
 // across a change of the clocks, the time that really passed.
@@ -51,7 +51,7 @@ TDuration DurationOf(const TEntryView& entry, local_time::TPassClock& clock);
 
 // The line of the list window. The text ends at its first line break of any
 // kind, and its control bytes are shown as marks (AppendVisible).
-void AppendListLine(std::string& out, const TEntryView& entry, bool show_duration,
+void AppendListLine(std::string& out, const TEntryView& entry, bool showDuration,
                     local_time::TPassClock& clock);
 
 // The record of the delimited text export. Gives back the entry's duration,

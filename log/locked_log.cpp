@@ -2,6 +2,7 @@
 
 #include "log/entry_end.h"
 #include "log/log_header.h"
+#include "log/log_presence.h"
 #include "platform/core/file_lock.h"
 
 namespace {
@@ -91,7 +92,9 @@ TStoreResult TLockedLog::Unlock() {
     return TStoreResult::Success();
   // Written data was synced already; a failed close still says the file is
   // in doubt.
-  if (const int error = Handle.Close())
+  const int error = Handle.Close();
+  RenewLogPresence(Name);
+  if (error)
     return TStoreResult::FromFileCall(TStoreResult::TCode::WriteFailed, Name, error);
   return TStoreResult::Success();
 }

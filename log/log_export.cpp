@@ -3,6 +3,8 @@
 #include <cerrno>
 
 #include "log/atomic_replace.h"
+#include "log/export_csv.h"
+#include "log/export_json.h"
 #include "log/export_target.h"
 #include "log/log_options.h"
 #include "log/log_pass.h"
@@ -39,6 +41,19 @@ void WriteTotalRecord(TTextStream& out, char fd, char rd, const TTotalDuration& 
   out.Put(rd);
 }
 
+TStoreResult WriteExportOfKind(TTextStream& out, const TExportRequest& request,
+                               const TStepCallback& step) {
+  switch (request.Kind) {
+    case TExportKind::Csv:
+      return WriteCsvExport(out, request.CsvTotal, step);
+    case TExportKind::Json:
+      return WriteJsonExport(out, step);
+    case TExportKind::Text:
+      break;
+  }
+  return WriteExport(out, step);
+}
+
 }  // namespace
 
 TStoreResult WriteExport(TTextStream& out, const TStepCallback& step) {
@@ -63,13 +78,18 @@ TStoreResult WriteExport(TTextStream& out, const TStepCallback& step) {
 }
 
 TStoreResult ExportLogFile(const std::string& path, const TStepCallback& step) {
+  return ExportLogFile(path, TExportRequest{}, step);
+}
+
+TStoreResult ExportLogFile(const std::string& path, const TExportRequest& request,
+                           const TStepCallback& step) {
   TExportTarget target(path);
   if (!target.GetError().Ok())
     return target.GetError();
   if (target.Replaces()) {
     const TStoreResult replaced = ReplaceFile(target.Replaced(), [&](TLogWriter& writer) {
       TTextStream out([&writer](std::string_view bytes) { return writer.WriteBytes(bytes); });
-      if (TStoreResult read = WriteExport(out, step); !read.Ok())
+      if (TStoreResult read = WriteExportOfKind(out, request, step); !read.Ok())
         writer.Fail(std::move(read));
       else
         out.Flush();  // a failed write is the writer's own failure
@@ -81,7 +101,7 @@ TStoreResult ExportLogFile(const std::string& path, const TStepCallback& step) {
   if (!target.File())
     return target.GetError();
   TTextStream out(target.File());
-  TStoreResult result = WriteExport(out, step);
+  TStoreResult result = WriteExportOfKind(out, request, step);
   if (result.Ok() && !out.Flush())
     result = TStoreResult::FromErrno(TStoreResult::TCode::WriteFailed, path, errno);
   if (!result.Ok()) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "log/export_kind.h"
 #include "log/log_store.h"
 
 class TTextStream;
@@ -15,3 +16,6 @@ TStoreResult WriteExport(TTextStream& out, const TStepCallback& step = {});
 // regular file appears only when the whole log was read and written, so a
 // failure leaves an existing file of that name as it was.
 TStoreResult ExportLogFile(const std::string& path, const TStepCallback& step = {});
+// The same for any kind of export.
+TStoreResult ExportLogFile(const std::string& path, const TExportRequest& request,
+                           const TStepCallback& step = {});

@@ -34,8 +34,8 @@ inline constexpr char kObjectEnd = ']';
 // version, date, start, stop.
 inline constexpr std::size_t kRecordPrefixSize = 1 + 1 + 1 + 8 + 4 + 4 + 4 + 4;
 // A record with an activity text of T bytes takes 29 + T bytes.
-inline constexpr std::size_t RecordSize(std::size_t text_length) {
-  return kRecordPrefixSize + 1 + text_length + 1;
+inline constexpr std::size_t RecordSize(std::size_t textLength) {
+  return kRecordPrefixSize + 1 + textLength + 1;
 }
 
 }  // namespace log_format

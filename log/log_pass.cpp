@@ -27,27 +27,30 @@ TStoreResult DamagedAt(const TLogReader& reader, std::uint32_t entry, std::uint3
                                    " cannot be read: " + error.Detail());
 }
 
+void ReserveForEntryArea(TSortedLogItems& entries) {
+  // Each record is its text and 28 bytes more, the stored text its length
+  // and 2 bytes more. A damaged count or end must not reserve more than the
+  // file could hold.
+  const std::uint64_t count = LogOptions.EntryCount;
+  const std::uint64_t area = LogOptions.RunningEntryPos > LogOptions.FirstEntryPos
+                                 ? LogOptions.RunningEntryPos - LogOptions.FirstEntryPos
+                                 : 0;
+  const std::uint64_t file = FileSize(LogOptions.FileName);
+  if (area <= file && count * log_format::RecordSize(0) <= area)
+    entries.ReserveMore(count, area - count * (log_format::RecordSize(0) - 2));
+}
+
 TStoreResult ReadAllEntries(TSortedLogItems& entries, const TStepCallback& step,
                             std::uint32_t* end_pos) {
   const std::uint32_t count = LogOptions.EntryCount;
   TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
   if (reader.Failed())
     return reader.GetError();
-
-  // Room for what the entry area holds: each record is its text and 28
-  // bytes more, the stored text its length and 2 bytes more. A damaged
-  // count or end must not reserve more than the file could hold.
-  const std::uint64_t area = LogOptions.RunningEntryPos > LogOptions.FirstEntryPos
-                                 ? LogOptions.RunningEntryPos - LogOptions.FirstEntryPos
-                                 : 0;
-  const std::uint64_t file = FileSize(LogOptions.FileName);
-  if (area <= file && std::uint64_t{count} * log_format::RecordSize(0) <= area) {
-    entries.ReserveMore(count, area - std::uint64_t{count} * (log_format::RecordSize(0) - 2));
-  }
+  ReserveForEntryArea(entries);
   TEntryView entry;
+  TPassSteps steps(step, count);
   for (std::uint32_t i = 1; i <= count; ++i) {
-    if (step)
-      step(i);
+    steps(i);
     if (!reader.ReadView(entry)) {
       entries.DropUnsorted();
       return DamagedAt(reader, i, count);

@@ -38,6 +38,13 @@ bool IsLogOpenInWindow(const std::string& path) {
 }
 
 void RenewLogPresence(const std::string& path) {
-  if (!Held().Path.empty() && Held().Path == path)
-    HoldLogPresence(path);
+  TPresence& presence = Held();
+  if (presence.Path.empty() || presence.Path != path)
+    return;
+  file_calls::TFileStatus held, named;
+  if (presence.File.Status(held) == 0 && file_calls::PathStatus(path, named) == 0 &&
+      held.SameFile(named)) {
+    return;
+  }
+  HoldLogPresence(path);
 }

@@ -15,6 +15,7 @@ void ReleaseLogPresence();
 // Whether a window of any program holds `path` open.
 bool IsLogOpenInWindow(const std::string& path);
 
-// Called by the store after it replaced the file at `path`: a presence held
-// on the old file moves to the new one.
+// Called by the store after each change of `path`: a presence held on a file
+// that another program's rewrite, or this one's, put out of the name moves
+// to the file the name holds now.
 void RenewLogPresence(const std::string& path);

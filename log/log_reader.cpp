@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 18;
+constexpr std::size_t kBufferSize = 1 << 20;
 constexpr std::size_t kLongestRecord = log_format::RecordSize(TLogItem::kMaxStoredText);
 
 // The bytes every record the store writes begins with: tag, '[' and the
@@ -22,12 +22,14 @@ enum class TFrame { Ok, Cut, Missing, Unreadable };
 
 // Whether the `avail` bytes at `p` begin with a framed record; `size`
 // receives its length. Cut: what there is matches, but the bytes end first.
-TFrame Frame(const unsigned char* p, std::size_t avail, std::size_t& size) {
+inline TFrame Frame(const unsigned char* p, std::size_t avail, std::size_t& size) {
   if (avail > 0 && p[0] != log_format::kTagObject)
     return p[0] == log_format::kTagNull ? TFrame::Missing : TFrame::Unreadable;
-  const std::size_t start = std::min(avail, sizeof kRecordStart);
-  if (std::memcmp(p, kRecordStart, start) != 0)
+  // A compare of constant length is done inline.
+  if (avail >= sizeof kRecordStart ? std::memcmp(p, kRecordStart, sizeof kRecordStart) != 0
+                                   : std::memcmp(p, kRecordStart, avail) != 0) {
     return TFrame::Unreadable;
+  }
   // The class version at p + 11 is not checked.
   if (avail < log_format::kRecordPrefixSize + 1)
     return TFrame::Cut;
@@ -102,7 +104,9 @@ void TLogReader::Consume(std::size_t n) {
 }
 
 TLogReader::TDecode TLogReader::Decode(TEntryView* entry, std::size_t& size) {
-  Fill(kLongestRecord);
+  // Most records lie wholly in the buffer already.
+  if (End - Begin < kLongestRecord)
+    Fill(kLongestRecord);
   const std::size_t avail = End - Begin;
   if (avail == 0)
     return TDecode::Ends;
@@ -116,16 +120,19 @@ TLogReader::TDecode TLogReader::Decode(TEntryView* entry, std::size_t& size) {
     case TFrame::Ok:
       break;
   }
-  if (entry) {
-    const unsigned char* p = Buffer.data() + Begin;
-    entry->Date = TLogDate(byte_coding::GetUint32(p + 15));
-    entry->StartTime = TLogTime(byte_coding::GetUint32(p + 19));
-    entry->StopTime = TLogTime(byte_coding::GetUint32(p + 23));
-    entry->Activity =
-        std::string_view(reinterpret_cast<const char*>(p) + log_format::kRecordPrefixSize + 1,
-                         size - log_format::RecordSize(0));
-  }
+  if (entry)
+    ViewRecord(*entry, size);
   return TDecode::Ok;
+}
+
+void TLogReader::ViewRecord(TEntryView& entry, std::size_t size) const {
+  const unsigned char* p = Buffer.data() + Begin;
+  entry.Date = TLogDate(byte_coding::GetUint32(p + 15));
+  entry.StartTime = TLogTime(byte_coding::GetUint32(p + 19));
+  entry.StopTime = TLogTime(byte_coding::GetUint32(p + 23));
+  entry.Activity =
+      std::string_view(reinterpret_cast<const char*>(p) + log_format::kRecordPrefixSize + 1,
+                       size - log_format::RecordSize(0));
 }
 
 bool TLogReader::Plausible() {
@@ -205,6 +212,13 @@ bool TLogReader::ReadView(TEntryView& entry) {
   const auto at_end = [this] { return !SkippedBytes.empty() && Pos == SalvageEnd; };
   if (Salvaging && at_end())
     return false;
+  // Most records lie wholly in the buffer and are sound: read them straight.
+  if (End - Begin >= kLongestRecord &&
+      Frame(Buffer.data() + Begin, End - Begin, size) == TFrame::Ok) {
+    ViewRecord(entry, size);
+    Consume(size);
+    return true;
+  }
   TDecode decoded = Decode(&entry, size);
   if (decoded != TDecode::Ok && Salvaging && !Failed()) {
     if (decoded == TDecode::Ends || !SkipDamage() || at_end())

@@ -64,6 +64,8 @@ class TLogReader {
   // Decodes the record at Begin into `entry` (when given) without consuming
   // it; `size` receives its length.
   TDecode Decode(TEntryView* entry, std::size_t& size);
+  // The record of `size` bytes at Begin, framed already, as a view.
+  void ViewRecord(TEntryView& entry, std::size_t size) const;
   // Whether the record at Begin could be one the store wrote, and what
   // follows it decodes too or the end is reached.
   bool Plausible();

@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "log/local_time.h"
+#include "log/locked_log.h"
+#include "log/log_entries.h"
 #include "log/log_options.h"
+#include "log/store_rewrite.h"
 #include "platform/core/file_calls.h"
 
 namespace {
@@ -54,6 +56,9 @@ TStoreResult CopyExclusively(const std::string& from, const std::string& to, boo
   }
   if (const int closed = out.Close(); closed && result.Ok())
     result = TStoreResult::FromFileCall(TCode::WriteFailed, to, closed);
+  // As every close in the store, even of a file only read, a failed one is told.
+  if (const int closed = in.Close(); closed && result.Ok())
+    result = TStoreResult::FromFileCall(TCode::ReadFailed, from, closed);
   if (result.Ok()) {
     if (const int synced = file_calls::SyncFolderOf(to))
       result = TStoreResult::FromFileCall(TCode::WriteFailed, to, synced);
@@ -68,14 +73,27 @@ TStoreResult CopyExclusively(const std::string& from, const std::string& to, boo
 std::string DamagedCopyName(const std::string& path, int day, int month, int year, int attempt) {
   char date[16];
   std::snprintf(date, sizeof date, "%04d%02d%02d", year, month, day);
-  std::string name = path + ".damaged-" + date;
-  if (attempt > 1)
-    name += "-" + std::to_string(attempt);
+  std::string name = path;
+  name += ".damaged-";
+  name += date;
+  if (attempt > 1) {
+    name += '-';
+    name += std::to_string(attempt);
+  }
   return name;
 }
 
 TRepairResult RepairLogFile(const TStepCallback& step, bool parkedReadable) {
   TRepairResult result;
+  // Locked from the read to the rename, as a sort is, so that no entry added
+  // meanwhile is left out of the repaired log.
+  TLockedLog log;
+  if (TStoreResult locked = log.Lock(LogOptions.FileName); !locked.Ok()) {
+    result.Status = locked;
+    return result;
+  }
+  const TLogOptions& disk = log.Header();
+  store_rewrite::AdoptOffsets(disk, disk.EntryCount, disk.RunningEntryPos);
   TLogEntries entries;
   const TSalvageResult read = VisitReadableEntries(
       step, [&](const TEntryView& entry, std::uint32_t) { entries.Append(entry); });
@@ -99,5 +117,7 @@ TRepairResult RepairLogFile(const TStepCallback& step, bool parkedReadable) {
   // The count and the end are those of the entries written; the rewrite
   // leaves the log as it was when it fails.
   result.Status = RewriteLogEntries(entries);
+  if (TStoreResult unlocked = log.Unlock(); result.Status.Ok())
+    result.Status = unlocked;
   return result;
 }

@@ -6,8 +6,8 @@
 #include "log/atomic_replace.h"
 #include "log/log_format.h"
 #include "log/log_header.h"
-#include "log/log_presence.h"
 #include "log/log_store.h"
+#include "log/pass_steps.h"
 #include "log/store_rewrite.h"
 #include "platform/core/message_box.h"
 
@@ -43,7 +43,6 @@ TStoreResult ReplaceLog(TLockedLog& log, const std::function<void(TLogWriter&)>&
   TStoreResult result = ReplaceFile(log.Path(), write, &replacement);
   if (replacement.IsOpen()) {
     TStoreResult adopted = log.Adopt(std::move(replacement));
-    RenewLogPresence(log.Path());
     if (result.Ok())
       result = adopted;
   }
@@ -108,9 +107,9 @@ TStoreResult RewriteLogEntries(const TLogEntries& entries, const TStepCallback& 
   TStoreResult result = store_rewrite::ReplaceLog(log, [&](TLogWriter& out) {
     out.WriteBytes(header);
     std::uint32_t written = 0;
+    TPassSteps steps(step, count);
     for (std::size_t i = 0; i < entries.Count(); ++i) {
-      if (step)
-        step(written + 1);
+      steps(written + 1);
       if (!out.Write(entries[i]))
         return;
       ++written;
@@ -132,11 +131,11 @@ TStoreResult RewriteLogEntries(const TLogEntries& entries, const TStepCallback& 
   return result;
 }
 
-TStoreResult ReadLogVersion(std::uint32_t entries_end, TLogVersion& version) {
+TStoreResult ReadLogVersion(std::uint32_t entriesEnd, TLogVersion& version) {
   file_calls::TFileStatus status;
   if (const int error = file_calls::PathStatus(LogOptions.FileName, status))
     return TStoreResult::FromFileCall(TCode::OpenFailed, LogOptions.FileName, error);
-  version = {status.Device, status.Inode, LogOptions.EntryCount, entries_end};
+  version = {status.Device, status.Inode, LogOptions.EntryCount, entriesEnd};
   return TStoreResult::Success();
 }
 
@@ -149,6 +148,14 @@ TStoreResult CopyLogFile(const std::string& destination) {
   const std::uint64_t length = log.Size();
   if (length < log_format::kStreamHeaderSize)
     return TStoreResult::Failure(TCode::ReadFailed, source, "the file is too short");
+  // A copy onto the log itself leaves it as it is; replacing it would wait
+  // for the lock held here.
+  file_calls::TFileStatus sourceStatus, destinationStatus;
+  if (log.File().Status(sourceStatus) == 0 &&
+      file_calls::PathStatus(destination, destinationStatus) == 0 &&
+      sourceStatus.SameFile(destinationStatus)) {
+    return log.Unlock();
+  }
   std::unique_ptr<char[]> buffer(new (std::nothrow) char[length + 100]);
   if (!buffer) {
     MessageBox(nullptr, "Error Cannot Allocate Memory to Copy File", "Memory Error",

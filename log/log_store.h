@@ -21,7 +21,8 @@
 #include "log/log_options.h"
 #include "log/store_result.h"
 
-// Called before each entry is handled with the number handled so far plus one.
+// Called before an entry is handled with the number handled so far plus one:
+// before each entry of a short log, and of a long one as TPassSteps says.
 using TStepCallback = std::function<void(std::uint32_t)>;
 
 // Which state of which file a copy of the entries in memory was read from.

@@ -8,12 +8,6 @@ std::size_t TSortedLogItems::Add(std::unique_ptr<TLogItem> item) {
   return index;
 }
 
-void TSortedLogItems::AddAll(std::vector<std::unique_ptr<TLogItem>> items) {
-  for (const std::unique_ptr<TLogItem>& item : items)
-    AddUnsorted(item->View());
-  SortAdded();
-}
-
 void TSortedLogItems::SortAdded() {
   if (SortedCount == Entries.Count())
     return;

@@ -17,11 +17,9 @@ class TSortedLogItems {
   // comparison each.
   std::size_t Add(std::unique_ptr<TLogItem> item);
 
-  // Adds many entries at once: the same order as adding them one by one.
-  void AddAll(std::vector<std::unique_ptr<TLogItem>> items);
-  // The same for entries given one by one: each is held as it comes, and
-  // SortAdded() puts them in their places, or DropUnsorted() drops them.
-  // Nothing else may be asked in between.
+  // Adds many entries, in the order adding them one by one gives: each is
+  // held as it comes, and SortAdded() puts them in their places, or
+  // DropUnsorted() drops them. Nothing else may be asked in between.
   void AddUnsorted(const TEntryView& entry) { Entries.Append(entry); }
   void SortAdded();
   void DropUnsorted();

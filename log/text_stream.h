@@ -37,9 +37,10 @@ class TTextStream {
       Flush();
   }
 
-  // Writes `text`, which holds no line feed.
-  void WriteWithoutLineFeeds(std::string_view text) {
-    Buffer.append(text);
+  // Bytes as they are, with no line feed turned into a line end: for text
+  // that holds none, and for the kinds of export whose line ends are their own.
+  void WriteBytes(std::string_view bytes) {
+    Buffer.append(bytes);
     if (Sink && Buffer.size() >= kFlushSize)
       Flush();
   }

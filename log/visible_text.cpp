@@ -2,8 +2,21 @@
 
 namespace {
 
-bool IsControl(unsigned char c) {
+constexpr bool IsControlByte(unsigned c) {
   return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+// A table, as every byte of every listed text is looked up.
+constexpr struct TControlTable {
+  bool Is[256] = {};
+  constexpr TControlTable() {
+    for (unsigned c = 0; c < 256; ++c)
+      Is[c] = IsControlByte(c);
+  }
+} kControl;
+
+bool IsControl(unsigned char c) {
+  return kControl.Is[c];
 }
 
 }  // namespace

@@ -39,6 +39,8 @@
 #define IDM_INFORMATION 2604
 #define IDM_REPORT 2607
 #define IDM_START_EARLIER 2608
+// The tray icon's command that brings the main window forward.
+#define IDM_SHOW_MAIN_WINDOW 2620
 
 // Commands of the report window (Close is IDM_EXIT there too).
 #define IDM_REPORT_THIS_WEEK 2701

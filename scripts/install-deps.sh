@@ -8,10 +8,19 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core
+  python3
   strace
+  xvfb openbox trayer x11-utils xdotool
 )
 if [[ "${KESTRAVO_WITH_BENCH:-0}" == 1 ]]; then
   packages+=(libbenchmark-dev)
+fi
+# What .ci/install-check runs on an installed copy and its package: the
+# desktop's validators, the file-type database and gio, man, lintian, CPack's
+# dpkg-shlibdeps and file, bash completion, and pandas.
+if [[ "${KESTRAVO_WITH_INSTALL_CHECK:-0}" == 1 ]]; then
+  packages+=(desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db groff-base
+             lintian dpkg-dev file bash-completion python3-pandas)
 fi
 
 missing=()

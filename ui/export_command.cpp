@@ -30,15 +30,33 @@ bool StoreExportOptions(TWindow* owner, const TLogOptions& chosen) {
   return false;
 }
 
-// The text file's name, proposed as the log's base name with ".TXT"; an
-// existing file is replaced without a question. Empty on Cancel.
-std::string AskForExportFile(TWindow* parent) {
-  TOpenSaveDialog::TData data(OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER,
-                              LoadResourceString(IDS_TEXT_FILE_FILTER).value_or(""), {}, "txt");
+// After the text files of the export options, the kinds other programs read,
+// in the order of TExportKind.
+constexpr std::string_view kOtherKindsFilter =
+    "CSV Files, UTF-8 (*.csv)|*.csv|JSON Files (*.json)|*.json|";
+
+struct TExportFile {
+  std::string Path;  // empty on Cancel
+  TExportRequest Request;
+};
+
+// The file's name, proposed as the log's base name with ".TXT" (or the
+// extension of the type chosen), and its kind, from the file type chosen; an
+// existing file is replaced without a question.
+TExportFile AskForExportFile(TWindow* parent) {
+  TOpenSaveDialog::TData data(
+      OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER,
+      LoadResourceString(IDS_TEXT_FILE_FILTER).value_or("") + std::string(kOtherKindsFilter), {},
+      "txt");
   data.FileName = SplitPath(LogOptions.FileName).Name + ".TXT";
   if (TFileSaveDialog(parent, data).Execute() != IDOK)
     return {};
-  return data.FileName;
+  TExportFile file{data.FileName, {}};
+  if (data.FilterIndex == 2)
+    file.Request.Kind = TExportKind::Csv;
+  if (data.FilterIndex == 3)
+    file.Request.Kind = TExportKind::Json;
+  return file;
 }
 
 }  // namespace
@@ -49,8 +67,8 @@ void TMainWindow::CmExport() {
     return;
   if (!StoreExportOptions(this, chosen))
     return;
-  const std::string path = AskForExportFile(this);
-  if (path.empty())
+  const TExportFile file = AskForExportFile(this);
+  if (file.Path.empty())
     return;
 
   TStoreResult result;
@@ -58,7 +76,7 @@ void TMainWindow::CmExport() {
     TPassProgress progress(this, "Exporting Activity Log", LogOptions.EntryCount);
     SetCursor(nullptr, IDC_WAIT);
     // The file appears only once every entry was read and written.
-    result = ExportLogFile(path, progress.Step());
+    result = ExportLogFile(file.Path, file.Request, progress.Step());
     SetCursor(nullptr, IDC_ARROW);
   }
   ReportStoreResultOfferingRepair(this, result);

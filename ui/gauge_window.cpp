@@ -45,15 +45,11 @@ void TGaugeWindow::SetupWindow() {
   Show(0);
 }
 
-void TGaugeWindow::SetGaugeValue(int value) {
+void TGaugeWindow::Step(int value) {
   value = std::clamp(value, Low, High);
   if (value == Gauge->GetValue())
     return;
-  // Most steps of a long pass fall between two widths of the bar: they cost
-  // two comparisons, and a look at the clock now and then.
   if (value > NextDown && value < NextUp) {
-    if (++StepsSinceClock < 64)
-      return;
     StepsSinceClock = 0;
     if (std::chrono::steady_clock::now() - LastPaint < std::chrono::milliseconds(33))
       return;
@@ -67,13 +63,15 @@ void TGaugeWindow::Show(int value) {
   Gauge->SendMessage(WM_PAINT);
   LastPaint = std::chrono::steady_clock::now();
   StepsSinceClock = 0;
-  // The values nearest to this one at which the bar looks different; the ends
-  // of the range always do.
+  // The values nearest to this one at which the bar has moved by a twentieth
+  // of its width, so that a short log still shows every entry; the ends of
+  // the range are always painted.
+  const int step = std::max(1, Gauge->FilledWidth(High) / 20);
   const int width = Gauge->FilledWidth(value);
   int low = value, high = High;
   while (low < high) {
     const int middle = low + (high - low) / 2;
-    if (Gauge->FilledWidth(middle) > width)
+    if (Gauge->FilledWidth(middle) >= width + step)
       high = middle;
     else
       low = middle + 1;
@@ -83,7 +81,7 @@ void TGaugeWindow::Show(int value) {
   high = value;
   while (low < high) {
     const int middle = high - (high - low) / 2;
-    if (Gauge->FilledWidth(middle) < width)
+    if (Gauge->FilledWidth(middle) <= width - step)
       low = middle;
     else
       high = middle - 1;

@@ -22,11 +22,18 @@ class TGaugeWindow : public TFrameWindow {
   ~TGaugeWindow() override;
 
   // Shows `value` (clamped into 0 to the maximum) at once, without a message
-  // loop; an unchanged value repaints nothing. A step that leaves the bar as
-  // it was is painted only when a thirtieth of a second has passed since the
-  // last paint: painting a million labels would cost more than the pass. The
-  // gauge holds the value last painted.
-  void SetGaugeValue(int value);
+  // loop; an unchanged value repaints nothing. The ends of the range are
+  // always painted, and a step that moves the bar by a twentieth of its width
+  // from where it was painted; any other only when a thirtieth of a second
+  // has passed since the last paint: a paint costs as much as thousands of
+  // entries. The gauge holds the value last painted.
+  void SetGaugeValue(int value) {
+    // Inline, as it is called once per entry and mostly does nothing: two
+    // comparisons, and a look at the clock now and then.
+    if (value > NextDown && value < NextUp && ++StepsSinceClock < kStepsPerClock)
+      return;
+    Step(value);
+  }
   const TGauge& GetGauge() const { return *Gauge; }
 
  protected:
@@ -38,11 +45,15 @@ class TGaugeWindow : public TFrameWindow {
   HBRUSH EvCtlColor(HDC dc, HWND child, unsigned ctlType);
   void EvSysColorChange();
 
+  static constexpr unsigned kStepsPerClock = 64;
+
+  void Step(int value);
   void Show(int value);
 
   TGauge* Gauge;  // a child window, deleted with this one
   int Low = 0, High = 1;
-  // Between these (exclusive) the bar looks as last painted.
+  // Between these (exclusive) the bar lies within a twentieth of where it
+  // was last painted.
   int NextDown = 0, NextUp = 0;
   std::chrono::steady_clock::time_point LastPaint;
   unsigned StepsSinceClock = 0;

@@ -73,15 +73,18 @@ void TMainWindow::OpenLog() {
   TOpenSaveDialog::TData data = LogFileDialogData(kLogDialogFlags | OFN_FILEMUSTEXIST);
   if (TFileOpenDialog(this, data).Execute() != IDOK)
     return;
-  const std::string path = data.FileName;
+  OpenLogPath(data.FileName);
+}
+
+bool TMainWindow::OpenLogPath(const std::string& path) {
   // A file that cannot be opened as a log leaves the open log open.
   TLogOptions probe;
   if (!ReportOpenResult(this, OpenLogFile(path, probe)))
-    return;
+    return false;
   if (LogOptions.HaveFile && !CloseLog())
-    return;
+    return false;
   // Opened again after the close, which may have written this very file.
-  LoadLog(path);
+  return LoadLog(path);
 }
 
 void TMainWindow::SaveLogAs() {

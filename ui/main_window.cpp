@@ -9,6 +9,7 @@
 #include "log/log_presence.h"
 #include "log/log_reader.h"
 #include "log/log_store.h"
+#include "platform/core/clock.h"
 #include "platform/core/message_box.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/button.h"
@@ -17,14 +18,22 @@
 #include "platform/gui/system_metrics.h"
 #include "res/resource_ids.h"
 #include "ui/activity_stop.h"
+#include "ui/activity_tray.h"
 #include "ui/help_commands.h"
 #include "ui/main_command_rules.h"
+#include "ui/running_face.h"
 #include "ui/store_error_box.h"
 
 namespace {
 
 constexpr int kButtonWidth = 200;
 constexpr int kButtonHeight = 50;
+constexpr unsigned kFaceTimer = 1;
+// The running face's note: where the stopwatch ends, and the face's grey.
+constexpr int kNoteLeft = 50;
+const TColor kFaceGrey(192, 192, 192);
+const TFont NoteFont("MS Sans Serif", -9);
+constexpr int kResumedNoteSeconds = 60;
 
 }  // namespace
 
@@ -91,15 +100,26 @@ const TResponseTable& TMainWindow::GetResponseTable() const {
           HelpRow(IDM_HELP_MENUS),
           EV_COMMAND(IDM_ABOUT, &TMainWindow::CmAbout),
           EV_COMMAND(IDC_START_STOP_BUTTON, &TMainWindow::ToggleActivity),
+          EV_COMMAND(IDM_SHOW_MAIN_WINDOW, &TMainWindow::CmShowMainWindow),
+          EV_WM_TIMER(&TMainWindow::EvTimer),
+          EV_WM_CLOSE(&TMainWindow::EvClose),
       });
   return table;
 }
 
 void TMainWindow::SetupWindow() {
   TFrameWindow::SetupWindow();
+  if (ReadSetting(settings::TrayIcon) != 0) {
+    Tray = std::make_unique<TActivityTray>(*this);
+    Tray->Icon().Show(true);
+  }
   ReadSettings();
   if (LogOptions.HaveFile)
     ReopenLastLog();
+  // As File > Open right after start-up: a file that is not a log leaves
+  // the last one open.
+  if (!CommandLineLog.empty())
+    OpenLogPath(CommandLineLog);
 }
 
 // The log that was open at the last exit is opened again only when it is
@@ -120,20 +140,69 @@ void TMainWindow::ReopenLastLog() {
   LoadLog(path);
 }
 
-void TMainWindow::LoadLog(const std::string& path) {
+bool TMainWindow::LoadLog(const std::string& path) {
   if (!ReportOpenResult(this, OpenCurrentLog(path)))
-    return;
+    return false;
   // A window that cannot say it holds the log works on without.
   HoldLogPresence(LogOptions.FileName);
   SetCaption(LogOptions.ProjectName);
   SetButtonText(LogOptions.Running == 1 ? kStopText : kStartText);
   if (LogOptions.Running == 1)
     ResumeStoredActivity();
+  return true;
 }
 
 void TMainWindow::SetButtonText(std::string_view text) {
   StartStopButton->SetCaption(text);
   StartStopButton->Invalidate(false);
+  if (LogOptions.Running == 1) {
+    SetTimer(kFaceTimer, MillisecondsToNextMinute(ClockNow()));
+  } else {
+    KillTimer(kFaceTimer);
+    ResumedNoteUntil = 0;
+  }
+  if (Tray) {
+    Tray->LogChanged();
+    Tray->Refresh();
+  }
+}
+
+void TMainWindow::EvTimer(unsigned timerId) {
+  if (timerId != kFaceTimer)
+    return;
+  if (LogOptions.Running != 1) {
+    KillTimer(kFaceTimer);
+    return;
+  }
+  if (ResumedNoteUntil && ClockNow() >= ResumedNoteUntil)
+    ResumedNoteUntil = 0;
+  StartStopButton->Invalidate(false);
+  SetTimer(kFaceTimer, MillisecondsToNextMinute(ClockNow()));
+  if (Tray)
+    Tray->Refresh();
+}
+
+std::string TMainWindow::RunningNote() const {
+  if (!LogOptions.HaveFile || LogOptions.Running != 1)
+    return {};
+  if (ResumedNoteUntil)
+    return ResumedLine(CurrentActivity.StartTime);
+  return RunningFaceLine(CurrentActivity.StartTime, TLogTime::Now());
+}
+
+// Exit still closes; only the close box can send the window to the tray, and
+// only to a tray that is there to bring it back.
+void TMainWindow::EvClose() {
+  if (Tray && TTrayIcon::IsAvailable() && ReadSetting(settings::CloseToTray) == 1) {
+    ShowWindow(SW_HIDE);
+    return;
+  }
+  TFrameWindow::EvClose();
+}
+
+void TMainWindow::CmShowMainWindow() {
+  ShowWindow(SW_RESTORE);
+  BringWindowToTop();
 }
 
 void TMainWindow::ToggleActivity() {
@@ -200,8 +269,14 @@ void TMainWindow::ResumeStoredActivity() {
   }
   CurrentActivity.Date = parked->Date;
   CurrentActivity.StartTime = parked->StartTime;
-  if (CurrentActivity.Date == TLogDate::Today())
+  if (CurrentActivity.Date == TLogDate::Today()) {
+    // Timing goes on, and the face says so for a minute or two.
+    ResumedNoteUntil = ClockNow() + kResumedNoteSeconds;
+    StartStopButton->Invalidate(false);
+    if (Tray)
+      Tray->Resumed(ResumedLine(CurrentActivity.StartTime));
     return;
+  }
 
   const int keep = MessageBox(this,
                               "The activity has run over days, do you want to keep this "
@@ -253,11 +328,32 @@ void TMainWindow::EvDrawItem(unsigned ctrlId, const DRAWITEMSTRUCT& drawInfo) {
   TMemoryDC faces(*drawInfo.hDC);
   faces.SelectObject(*ButtonFaces);
   drawInfo.hDC->BitBlt(drawInfo.rcItem, faces, TPoint(0, row), SRCCOPY);
+  const std::string note = RunningNote();
+  if (note.empty())
+    return;
+  // Under the words, right of the stopwatch, on the face's grey.
+  TDC& dc = *drawInfo.hDC;
+  dc.SelectObject(NoteFont);
+  const TSize extent = dc.GetTextExtent(note);
+  const TRect& item = drawInfo.rcItem;
+  const int pressed = (drawInfo.itemState & ODS_SELECTED) ? 1 : 0;
+  // Centred right of the stopwatch; a font too wide for that space takes
+  // what it needs from under the stopwatch rather than lose its end.
+  const int room = item.right - 4 - (item.left + kNoteLeft);
+  const int left = extent.cx <= room ? item.left + kNoteLeft + (room - extent.cx) / 2
+                                     : std::max(item.left + 2, item.right - 4 - extent.cx);
+  dc.SetBkColor(kFaceGrey);
+  dc.SetTextColor(TColor(0, 0, 0));
+  dc.TextOut(left + pressed, item.bottom - extent.cy - 3 + pressed, note);
 }
 
 // The list window tells of its own changes; the enablers read EntryCount
 // afresh anyway.
 LRESULT TMainWindow::EvNewEntry(WPARAM, LPARAM) {
+  if (Tray) {
+    Tray->LogChanged();
+    Tray->Refresh();
+  }
   return 0;
 }
 

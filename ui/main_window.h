@@ -12,6 +12,7 @@
 #include "log/log_options.h"
 #include "platform/gui/frame_window.h"
 
+class TActivityTray;
 class TBitmap;
 class TButton;
 class TCommandEnabler;
@@ -38,6 +39,9 @@ class TMainWindow : public TFrameWindow {
   // The file commands.
   void NewLog();
   void OpenLog();
+  // Open's steps after its dialog: the log at `path` after the same check
+  // and with the same messages. False when it was not opened.
+  bool OpenLogPath(const std::string& path);
   void SaveLogAs();
   // False when the user chose to keep the log open after its running state
   // could not be saved.
@@ -56,6 +60,10 @@ class TMainWindow : public TFrameWindow {
   bool CanClose() override;
 
   const TLogItem& GetCurrentActivity() const { return CurrentActivity; }
+  // The line drawn under the words of the running face; empty when idle.
+  std::string RunningNote() const;
+  // The tray icon, when the desktop has a tray and the settings allow it.
+  TActivityTray* GetTray() const { return Tray.get(); }
   // The list window while it is open; not owned.
   TWindow* GetListWindow() const { return LogOptions.ListWindowOpen ? ListWindow : nullptr; }
 
@@ -73,10 +81,14 @@ class TMainWindow : public TFrameWindow {
   // closed; false when that failed and the user keeps the log open.
   bool SaveLogState();
   // Makes the log at `path` the open log and shows its state, or says why it
-  // cannot be opened.
-  void LoadLog(const std::string& path);
+  // cannot be opened (false).
+  bool LoadLog(const std::string& path);
   void ReopenLastLog();
   void SetButtonText(std::string_view text);
+  // The running face is drawn again at every whole minute while timing.
+  void EvTimer(unsigned timerId);
+  void EvClose();
+  void CmShowMainWindow();
 
   void CmClose() { CloseLog(); }
   void CmExit();
@@ -88,4 +100,7 @@ class TMainWindow : public TFrameWindow {
   std::unique_ptr<TBitmap> ButtonFaces;
   TLogItem CurrentActivity;
   TWindow* ListWindow = nullptr;
+  std::unique_ptr<TActivityTray> Tray;
+  // Until then the face says that the parked activity was resumed.
+  std::int64_t ResumedNoteUntil = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/core/code_page_1252.h"
 
+#include <cstring>
+
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F; the rest of the code page equals Latin-1.
@@ -80,17 +82,37 @@ std::optional<unsigned char> CodePointToCp1252(char32_t cp) {
   return std::nullopt;
 }
 
+std::size_t AsciiPrefixEnd(std::string_view bytes, std::size_t from) {
+  std::size_t i = from;
+  // Eight bytes at a time: most texts are ASCII throughout.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  for (std::uint64_t word; i + 8 <= bytes.size(); i += 8) {
+    std::memcpy(&word, bytes.data() + i, 8);
+    if (word & kHighBits)
+      break;
+  }
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80)
+    ++i;
+  return i;
+}
+
 void AppendCp1252AsUtf8(std::string& out, std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
-    // A run of ASCII, the most of any text, is the same in both.
-    std::size_t ascii = i;
-    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80)
-      ++ascii;
+    const std::size_t ascii = AsciiPrefixEnd(bytes, i);
     out.append(bytes.data() + i, ascii - i);
     for (i = ascii; i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x80; ++i)
       AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(bytes[i])));
   }
+}
+
+void MakeCp1252TailUtf8(std::string& text, std::size_t from) {
+  const std::size_t ascii = AsciiPrefixEnd(text, from);
+  if (ascii == text.size())
+    return;
+  const std::string rest = text.substr(ascii);
+  text.resize(ascii);
+  AppendCp1252AsUtf8(text, rest);
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {

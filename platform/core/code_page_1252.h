@@ -17,6 +17,12 @@ std::optional<unsigned char> CodePointToCp1252(char32_t code_point);
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Appends the UTF-8 form of `bytes` to `out`.
 void AppendCp1252AsUtf8(std::string& out, std::string_view bytes);
+// Converts the bytes of `text` from `from` on to UTF-8 where they stand.
+void MakeCp1252TailUtf8(std::string& text, std::size_t from);
+
+// Where the first byte of `bytes` from `from` on above 0x7F is, or its size;
+// the same in both encodings up to there.
+std::size_t AsciiPrefixEnd(std::string_view bytes, std::size_t from = 0);
 
 struct TCp1252Conversion {
   std::string Bytes;  // the converted text, when Ok

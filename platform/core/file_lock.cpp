@@ -14,7 +14,7 @@ constexpr std::chrono::milliseconds kPoll{1};
 }  // namespace
 
 int OpenLockedForWriting(const std::string& path, TFile& file, std::chrono::milliseconds wait) {
-  const auto give_up = std::chrono::steady_clock::now() + wait;
+  const auto giveUp = std::chrono::steady_clock::now() + wait;
   for (;;) {
     if (const int error = file.Open(path, TFile::TMode::ReadWrite))
       return error;
@@ -36,7 +36,7 @@ int OpenLockedForWriting(const std::string& path, TFile& file, std::chrono::mill
       return error;
     }
     file.Close();
-    if (std::chrono::steady_clock::now() >= give_up)
+    if (std::chrono::steady_clock::now() >= giveUp)
       return kLockBusy;
     std::this_thread::sleep_for(kPoll);
   }

@@ -131,3 +131,14 @@ bool VerQueryValue(void* block, std::string_view subBlock, void*& value, std::ui
   }
   return false;
 }
+
+std::string ProgramProductVersion() {
+  const TVersionInfo* version = FindVersionInfo();
+  if (!version || version->StringTables.empty())
+    return {};
+  for (const auto& [name, text] : version->StringTables.front().Values) {
+    if (name == "ProductVersion")
+      return text;
+  }
+  return {};
+}

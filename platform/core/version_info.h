@@ -33,3 +33,7 @@ bool VerQueryValue(void* block, std::string_view subBlock, void*& value, std::ui
 // GetModuleFileName names it, and none for any other file.
 using TVersionInfoSource = std::function<const TVersionInfo*(const std::string& fileName)>;
 TVersionInfoSource SetVersionInfoSource(TVersionInfoSource source);
+
+// The running program's "ProductVersion" from the first table of its version
+// information, as the build made it; empty when it has none.
+std::string ProgramProductVersion();

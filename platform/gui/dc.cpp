@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/gui/bitmap.h"
 #include "platform/core/code_page_1252.h"
+#include "platform/gui/bitmap.h"
 #include "platform/gui/font_mapping.h"
 
 namespace {
@@ -39,6 +39,14 @@ void TDC::TextOut(int x, int y, std::string_view text) {
   Painter->fillRect(cell, ToQColor(BkColor));
   Painter->setPen(ToQColor(TextColor));
   Painter->drawText(QPoint(x, y + metrics.ascent()), string);
+}
+
+TSize TDC::GetTextExtent(std::string_view text) const {
+  if (!Painter)
+    return {};
+  const QFontMetrics metrics(Painter->font());
+  const QString string = QString::fromStdString(Cp1252ToUtf8(text));
+  return {metrics.horizontalAdvance(string), metrics.height()};
 }
 
 bool TDC::BitBlt(const TRect& dest, const TDC& source, const TPoint& srcOrigin, std::uint32_t rop) {

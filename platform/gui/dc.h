@@ -32,6 +32,8 @@ class TDC {
   void FillRect(const TRect& rect, const TBrush& brush);
   // The text (code page 1252) with its cell's top left corner at (x, y).
   void TextOut(int x, int y, std::string_view text);
+  // The width and height of the text's cell in the selected font.
+  TSize GetTextExtent(std::string_view text) const;
   // Copies the source's selected bitmap from srcOrigin onto dest.
   bool BitBlt(const TRect& dest, const TDC& source, const TPoint& srcOrigin,
               std::uint32_t rop = SRCCOPY);

@@ -4,8 +4,10 @@
 
 #include <QButtonGroup>
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "platform/gui/control.h"
 #include "platform/gui/dialog_controls.h"
@@ -22,6 +24,23 @@ class TDialogWidget : public QDialog {
     // Blocks its owner only: the help window it opens stays usable.
     if (owner)
       setWindowModality(Qt::WindowModal);
+  }
+
+  // A dialog has no minimise box; a window manager that minimises it anyway
+  // (from its window menu, with the owner it takes along) would leave nothing
+  // on screen, so both come back at once.
+  void changeEvent(QEvent* event) override {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+      return;
+    QTimer::singleShot(0, this, [this] {
+      if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+          owner && owner->isMinimized())
+        owner->showNormal();
+      showNormal();
+      raise();
+      activateWindow();
+    });
   }
 
   // Tab into a radio group lands on its checked button, as in Windows.

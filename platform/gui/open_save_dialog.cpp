@@ -1,5 +1,6 @@
 #include "platform/gui/open_save_dialog.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QDir>
@@ -66,15 +67,18 @@ TFileDialogHook& Hook() {
 
 int RunHooked(const TFileDialogHook& hook, TOpenSaveDialog::TData& data, bool save,
               TWindow* parent) {
-  const TFileDialogRequest request{save,          data.Flags,      data.Filter,
-                                   data.FileName, data.InitialDir, data.DefExt};
+  const TFileDialogRequest request{
+      save, data.Flags, data.Filter, data.FileName, data.InitialDir, data.DefExt, data.FilterIndex};
   for (int attempt = 0;; ++attempt) {
-    const std::optional<std::string> typed = hook(request, attempt);
-    if (!typed)
+    const std::optional<TFileDialogAnswer> answer = hook(request, attempt);
+    if (!answer)
       return IDCANCEL;
-    const std::string path = CompleteFileName(*typed, Directory(data).toStdString(), data.DefExt);
+    const int index = answer->FilterIndex ? answer->FilterIndex : data.FilterIndex;
+    const std::string path = CompleteFileName(answer->Typed, Directory(data).toStdString(),
+                                              FilterExtension(data, index));
     if (Acceptable(path, data, save, parent)) {
       data.FileName = path;
+      data.FilterIndex = index;
       return IDOK;
     }
   }
@@ -87,9 +91,25 @@ int RunQt(TOpenSaveDialog::TData& data, bool save, TWindow* parent) {
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(!save && (data.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                : QFileDialog::AnyFile);
-  dialog.setNameFilters(NameFilters(data.Filter));
-  if (!data.DefExt.empty())
-    dialog.setDefaultSuffix(Native(data.DefExt));
+  const QStringList filters = NameFilters(data.Filter);
+  dialog.setNameFilters(filters);
+  const auto chosen = [&]() {
+    return std::max<int>(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
+  };
+  if (data.FilterIndex > 1 && data.FilterIndex <= filters.size())
+    dialog.selectNameFilter(filters[data.FilterIndex - 1]);
+  dialog.setDefaultSuffix(Native(FilterExtension(data, chosen())));
+  // Another type proposes the name with its own extension.
+  const QString proposed = Native(data.FileName);
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString&) {
+    const std::string extension = FilterExtension(data, chosen());
+    dialog.setDefaultSuffix(Native(extension));
+    if (!proposed.isEmpty()) {
+      dialog.selectFile(chosen() == 1 ? proposed
+                                      : QFileInfo(proposed).completeBaseName() + QLatin1Char('.') +
+                                            Native(extension));
+    }
+  });
   // The program asks for itself where it must.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (!data.FileName.empty())
@@ -97,10 +117,12 @@ int RunQt(TOpenSaveDialog::TData& data, bool save, TWindow* parent) {
   for (;;) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
       return IDCANCEL;
-    const std::string path = CompleteFileName(dialog.selectedFiles().first().toStdString(),
-                                              Directory(data).toStdString(), data.DefExt);
+    const std::string path =
+        CompleteFileName(dialog.selectedFiles().first().toStdString(),
+                         Directory(data).toStdString(), FilterExtension(data, chosen()));
     if (Acceptable(path, data, save, parent)) {
       data.FileName = path;
+      data.FilterIndex = chosen();
       return IDOK;
     }
   }
@@ -126,6 +148,17 @@ std::string CompleteFileName(std::string_view typed, std::string_view directory,
     path += QLatin1Char('.') + Native(defExt);
   }
   return QDir::cleanPath(path).toStdString();
+}
+
+std::string FilterExtension(const TOpenSaveDialog::TData& data, int index) {
+  if (index <= 1)
+    return data.DefExt;
+  const QStringList parts = QString::fromStdString(data.Filter).split(QLatin1Char('|'));
+  const qsizetype at = 2 * (index - 1) + 1;
+  if (at >= parts.size())
+    return data.DefExt;
+  const QString pattern = parts[at].section(QLatin1Char(';'), 0, 0);
+  return pattern.startsWith(QStringLiteral("*.")) ? pattern.mid(2).toStdString() : data.DefExt;
 }
 
 TFileDialogHook SetFileDialogHook(TFileDialogHook hook) {

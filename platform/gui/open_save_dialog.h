@@ -29,6 +29,9 @@ class TOpenSaveDialog {
     std::string FileName;    // the name proposed, then the path chosen (native)
     std::string InitialDir;  // empty: the current directory
     std::string DefExt;
+    // The pair of Filter shown first, then the one chosen, from 1. A pair
+    // but the first completes a name with its own pattern's extension.
+    int FilterIndex = 1;
   };
 
   TOpenSaveDialog(TWindow* parent, TData& data) : Parent(parent), Data(data) {}
@@ -66,11 +69,22 @@ class TFileSaveDialog : public TOpenSaveDialog {
 std::string CompleteFileName(std::string_view typed, std::string_view directory,
                              std::string_view defExt);
 
+// The extension that completes a name under the filter pair `index` (from
+// 1): DefExt for the first, the pair's "*.ext" pattern for the others.
+std::string FilterExtension(const TOpenSaveDialog::TData& data, int index);
+
 // What an open or save dialog was asked to show.
 struct TFileDialogRequest {
   bool Save = false;
   std::uint32_t Flags = 0;
   std::string Filter, FileName, InitialDir, DefExt;
+  int FilterIndex = 1;
+};
+
+// A name typed into a file dialog, and the file type chosen with it.
+struct TFileDialogAnswer {
+  std::string Typed;
+  int FilterIndex = 0;  // from 1; 0 keeps the one shown
 };
 
 // The seam through which a test stands in for the person at the file
@@ -78,5 +92,5 @@ struct TFileDialogRequest {
 // dialog refused, it answers the name typed, or nothing to cancel. While one
 // is installed no real file dialog opens. Returns the hook it replaces.
 using TFileDialogHook =
-    std::function<std::optional<std::string>(const TFileDialogRequest& request, int attempt)>;
+    std::function<std::optional<TFileDialogAnswer>(const TFileDialogRequest& request, int attempt)>;
 TFileDialogHook SetFileDialogHook(TFileDialogHook hook);

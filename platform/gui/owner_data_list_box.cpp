@@ -9,6 +9,7 @@
 
 #include "platform/core/code_page_1252.h"
 #include "platform/gui/control_widgets.h"
+#include "platform/gui/owner_data_accessible.h"
 #include "platform/gui/window_bridge.h"
 
 // The widget: paints the lines in view from the owner's source, and selects
@@ -215,6 +216,7 @@ void TOwnerDataListBox::SetSelIndex(int index) {
   if (TOwnerDataView* view = ViewOf(GetHandle())) {
     view->ScrollIntoView(Selected);
     view->viewport()->update();
+    NotifyOwnerDataSelection(*view, Selected);
   }
 }
 
@@ -233,11 +235,14 @@ TRect TOwnerDataListBox::GetItemRect(int index) const {
 }
 
 void TOwnerDataListBox::LinesChanged() {
-  if (TOwnerDataView* view = ViewOf(GetHandle()))
+  if (TOwnerDataView* view = ViewOf(GetHandle())) {
     view->Refresh();
+    NotifyOwnerDataLinesChanged(*view);
+  }
 }
 
 QWidget* TOwnerDataListBox::MakeWidget(QWidget* parentWidget) {
+  InstallOwnerDataAccessible();
   return new TOwnerDataView(parentWidget);
 }
 

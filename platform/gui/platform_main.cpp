@@ -4,6 +4,8 @@
 #include "platform/gui/owl_main.h"
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> exitCode = OwlCommandLine(argc, argv))
+    return *exitCode;
   QApplication application(argc, argv);
   InstallQtMessageBox();
   return OwlMain(argc, argv);

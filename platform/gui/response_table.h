@@ -154,6 +154,14 @@ TResponseEntry EV_WM_CTLCOLOR(HBRUSH (T::*handler)(HDC dc, HWND child, unsigned 
 }
 
 template <class T>
+TResponseEntry EV_WM_TIMER(void (T::*handler)(unsigned timerId)) {
+  return {TResponseEntry::TKind::Message, WM_TIMER, 0, [handler](TWindow& w, WPARAM wp, LPARAM) {
+            (static_cast<T&>(w).*handler)(static_cast<unsigned>(wp));
+            return LRESULT{0};
+          }};
+}
+
+template <class T>
 TResponseEntry EV_WM_SYSCOLORCHANGE(void (T::*handler)()) {
   return {TResponseEntry::TKind::Message, WM_SYSCOLORCHANGE, 0,
           [handler](TWindow& w, WPARAM, LPARAM) {

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <map>
 
 #include "platform/core/code_page_1252.h"
 #include "platform/gui/application.h"
@@ -29,6 +30,7 @@ struct TWindow::TState {
   // Every signal connection of the window lives as long as this object, so
   // that no signal reaches a window object after its widget was taken away.
   std::unique_ptr<QObject> Context;
+  std::map<unsigned, QTimer*> Timers;  // children of Context
 };
 
 namespace {
@@ -163,6 +165,7 @@ QWidget* TWindow::CreateWidget(QWidget* parentWidget) {
 void TWindow::AttachWidget(QWidget* widget, bool owned) {
   State->Widget = widget;
   State->Owned = owned;
+  State->Timers.clear();
   State->Context = std::make_unique<QObject>();
   TWindowBridge::SetOwner(*widget, this);
 }
@@ -237,6 +240,7 @@ void TWindow::Destroy(int) {
     child->Destroy();
   TWindowBridge::SetOwner(*widget, nullptr);
   State->Widget = nullptr;
+  State->Timers.clear();
   State->Context.reset();
   if (State->Owned) {
     widget->hide();
@@ -425,6 +429,35 @@ void TWindow::BringWindowToTop() {
     if (widget->isWindow())
       widget->activateWindow();
   }
+}
+
+bool TWindow::SetTimer(unsigned id, unsigned milliseconds) {
+  if (!IsWindow() || !State->Context)
+    return false;
+  QTimer*& timer = State->Timers[id];
+  if (!timer) {
+    timer = new QTimer(State->Context.get());
+    QObject::connect(timer, &QTimer::timeout, State->Context.get(),
+                     [this, id] { HandleMessage(WM_TIMER, id); });
+  }
+  timer->start(static_cast<int>(milliseconds));
+  return true;
+}
+
+void TWindow::KillTimer(unsigned id) {
+  if (const auto it = State->Timers.find(id); it != State->Timers.end()) {
+    delete it->second;
+    State->Timers.erase(it);
+  }
+}
+
+bool TWindow::HasTimer(unsigned id, unsigned* milliseconds) const {
+  const auto it = State->Timers.find(id);
+  if (it == State->Timers.end())
+    return false;
+  if (milliseconds)
+    *milliseconds = static_cast<unsigned>(it->second->interval());
+  return true;
 }
 
 void TWindow::RecordNormalRect() {

@@ -90,6 +90,13 @@ class TWindow {
   void MoveWindow(int x, int y, int w, int h, bool repaint = false);
   void BringWindowToTop();
 
+  // WM_TIMER with `id` reaches the window every `milliseconds` while it
+  // exists; setting a timer of the same id again starts it afresh.
+  bool SetTimer(unsigned id, unsigned milliseconds);
+  void KillTimer(unsigned id);
+  // Whether a timer of that id runs, and its interval.
+  bool HasTimer(unsigned id, unsigned* milliseconds = nullptr) const;
+
   // The cursor shown while the mouse is over the window: IDC_ARROW or IDC_WAIT.
   bool SetCursor(TModule* module, int cursorId);
   int GetCursor() const { return CursorId; }

@@ -25,6 +25,7 @@ inline constexpr TMsgId WM_ERASEBKGND = 0x0014;
 inline constexpr TMsgId WM_SYSCOLORCHANGE = 0x0015;
 inline constexpr TMsgId WM_DRAWITEM = 0x002B;
 inline constexpr TMsgId WM_COMMAND = 0x0111;
+inline constexpr TMsgId WM_TIMER = 0x0113;  // wParam: the timer's id
 // One message for every colour request of a child control; the control kind
 // travels in the handler's arguments.
 inline constexpr TMsgId WM_CTLCOLOR = 0x0019;
@@ -66,7 +67,8 @@ inline constexpr unsigned ODS_SELECTED = 0x0001;
 inline constexpr unsigned ODS_DISABLED = 0x0004;
 inline constexpr unsigned ODS_FOCUS = 0x0010;
 
-// NOLINTBEGIN(readability-identifier-naming): Win32's field names
+// The members keep the names of Win32's structure.
+// NOLINTBEGIN(readability-identifier-naming)
 struct DRAWITEMSTRUCT {
   unsigned CtlType = 0;
   unsigned CtlID = 0;

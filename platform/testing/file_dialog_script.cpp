@@ -10,8 +10,8 @@ TFileDialogScript::~TFileDialogScript() {
   SetFileDialogHook(std::move(Previous));
 }
 
-TFileDialogScript& TFileDialogScript::Answer(std::string typed) {
-  Answers.emplace_back(std::move(typed));
+TFileDialogScript& TFileDialogScript::Answer(std::string typed, int filterIndex) {
+  Answers.emplace_back(TFileDialogAnswer{std::move(typed), filterIndex});
   return *this;
 }
 
@@ -20,7 +20,7 @@ TFileDialogScript& TFileDialogScript::Cancel() {
   return *this;
 }
 
-std::optional<std::string> TFileDialogScript::Reply(const TRequest& request, int attempt) {
+std::optional<TFileDialogAnswer> TFileDialogScript::Reply(const TRequest& request, int attempt) {
   if (attempt == 0)
     Requests.push_back(request);
   if (Next >= Answers.size())

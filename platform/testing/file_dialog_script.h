@@ -20,16 +20,17 @@ class TFileDialogScript {
 
   // A name typed into the dialog and confirmed. The dialog checks it as it
   // would a typed one: a name it refuses lets the next answer be tried.
-  TFileDialogScript& Answer(std::string typed);
+  // `filterIndex` chooses the file type (from 1); 0 keeps the one shown.
+  TFileDialogScript& Answer(std::string typed, int filterIndex = 0);
   TFileDialogScript& Cancel();
 
   // The dialogs shown so far, as they were asked for.
   const std::vector<TRequest>& Shown() const { return Requests; }
 
  private:
-  std::optional<std::string> Reply(const TRequest& request, int attempt);
+  std::optional<TFileDialogAnswer> Reply(const TRequest& request, int attempt);
 
-  std::vector<std::optional<std::string>> Answers;
+  std::vector<std::optional<TFileDialogAnswer>> Answers;
   std::size_t Next = 0;
   std::vector<TRequest> Requests;
   TFileDialogHook Previous;

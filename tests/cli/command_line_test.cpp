@@ -18,6 +18,8 @@ TEST_F(CommandLineTest, WrongCommandLinesExitWith2AndAHint) {
       {{"info", "@log.kvo", "--duration"}, "info: unknown option --duration"},
       {{"list", "@log.kvo", "--duration=yes"}, "list: --duration takes no value"},
       {{"export", "@log.kvo", "@out.txt", "--field"}, "export: --field needs a value"},
+      {{"export", "@log.kvo", "@out.txt", "--format", "xml"},
+       "export: --format takes text, csv or json"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Line);
@@ -33,6 +35,13 @@ TEST_F(CommandLineTest, HelpListsEveryCommand) {
                               "sort FILE", "check FILE"}) {
     EXPECT_NE(run.Out.find(command), std::string::npos) << command;
   }
+}
+
+TEST_F(CommandLineTest, VersionIsTheProjectVersion) {
+  const TCliRun run = Run({"--version"});
+  EXPECT_EQ(run.Code, 0);
+  EXPECT_EQ(run.Out, "kestravo-log " KESTRAVO_VERSION "\n");
+  EXPECT_EQ(run.Err, "");
 }
 
 TEST_F(CommandLineTest, DoubleDashLetsATextBeginWithDashes) {

@@ -18,6 +18,7 @@
 #include "log/log_reader.h"
 #include "log/log_store.h"
 #include "platform/core/file_calls.h"
+#include "platform/core/file_lock.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace {
@@ -149,6 +150,38 @@ TEST_F(ConcurrentWritersTest, AddsDuringASortAreAllKept) {
   }
 }
 
+TEST_F(ConcurrentWritersTest, AnAddDuringARepairIsKept) {
+  const std::string path = MakeLog(3000);
+  OpenLog(path);
+  std::string bytes = ReadFileBytes(path);
+  bytes[LogOptions.FirstEntryPos + 1] = 'X';  // the first record no longer reads
+  WriteFileBytes(path, bytes);
+  // The repair says when it is about to lock the log, and waits a while
+  // there: the add comes then.
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t repair = Spawn({{"repair", path}}, [&] {
+    file_calls::SetFaultHook([&](file_calls::TCall call) {
+      if (call == file_calls::TCall::Lock) {
+        (void)!write(ready[1], "x", 1);
+        std::this_thread::sleep_for(100ms);
+      }
+      return 0;
+    });
+  });
+  char byte;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  const TCliRun run = Run(Add(path, "added during the repair"));
+  EXPECT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(Wait(repair), 0);
+  close(ready[0]);
+  close(ready[1]);
+
+  const std::vector<std::string> texts = Activities(path);
+  EXPECT_EQ(texts.size(), 3000u);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "added during the repair"), 1);
+}
+
 TEST_F(ConcurrentWritersTest, ASortKilledAtAnyMomentLeavesEveryEntry) {
   const std::string path = MakeLog(5000);
   const std::string base = ReadFileBytes(path);
@@ -205,6 +238,27 @@ TEST_F(ConcurrentWritersTest, AnAddKilledAtAnyMomentLeavesEveryEntryBeforeIt) {
     EXPECT_EQ(after.back(), "after " + std::to_string(attempt));
     stored = after.size();
   }
+}
+
+TEST_F(ConcurrentWritersTest, AWriterWaitsForTheLockAWhileThenGivesUpNamingTheLog) {
+  const std::string path = MakeLog(3);
+  const std::string base = ReadFileBytes(path);
+  file_calls::TFile held;
+  ASSERT_EQ(file_calls::OpenLockedForWriting(path, held), 0);
+  ExpectErrorLine(Run(Add(path, "refused")), 1,
+                  "The log file " + path +
+                      " is being written by another program; nothing was changed. Please try "
+                      "again.");
+  EXPECT_EQ(ReadFileBytes(path), base);
+  // A lock let go of while the writer waits lets it in.
+  std::thread release([&] {
+    std::this_thread::sleep_for(300ms);
+    held.Close();
+  });
+  const TCliRun late = Run(Add(path, "after the wait"));
+  release.join();
+  EXPECT_EQ(late.Code, 0) << late.Err;
+  EXPECT_EQ(Activities(path).back(), "after the wait");
 }
 
 }  // namespace

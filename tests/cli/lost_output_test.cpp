@@ -13,16 +13,16 @@ struct TToolRun {
   std::string Err;
 };
 
-// Runs the built tool with standard output on `out_device`.
-TToolRun RunTool(const std::vector<std::string>& args, const char* out_device) {
-  int err_pipe[2];
-  if (pipe(err_pipe) != 0)
+// Runs the built tool with standard output on `outDevice`.
+TToolRun RunTool(const std::vector<std::string>& args, const char* outDevice) {
+  int errPipe[2];
+  if (pipe(errPipe) != 0)
     return {};
   const pid_t child = fork();
   if (child == 0) {
-    const int out = open(out_device, O_WRONLY);
+    const int out = open(outDevice, O_WRONLY);
     dup2(out, STDOUT_FILENO);
-    dup2(err_pipe[1], STDERR_FILENO);
+    dup2(errPipe[1], STDERR_FILENO);
     std::vector<char*> argv{const_cast<char*>(KESTRAVO_LOG_TOOL)};
     for (const std::string& arg : args)
       argv.push_back(const_cast<char*>(arg.c_str()));
@@ -30,12 +30,12 @@ TToolRun RunTool(const std::vector<std::string>& args, const char* out_device) {
     execv(KESTRAVO_LOG_TOOL, argv.data());
     _exit(127);
   }
-  close(err_pipe[1]);
+  close(errPipe[1]);
   TToolRun run;
   char buffer[512];
-  for (ssize_t n; (n = read(err_pipe[0], buffer, sizeof buffer)) > 0;)
+  for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;)
     run.Err.append(buffer, static_cast<std::size_t>(n));
-  close(err_pipe[0]);
+  close(errPipe[0]);
   int status = 0;
   waitpid(child, &status, 0);
   run.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -17,8 +17,20 @@ if ! strace -qq -o /dev/null -e trace=getpid -e inject=getpid:error=EIO:when=1 t
   exit 77
 fi
 
+# A log of more than 64 KiB, so that a rewrite takes several writes: the
+# record of one entry repeated 2,000 times behind the header, with the count
+# and the end of the entries set to match, then entries out of order added.
 base=$work/base.kvo
 "$tool" new "$base" "Sweep" "Tester" >/dev/null
+header=$(stat -c %s "$base")
+"$tool" add "$base" "06/03/2026" "08:00 AM" "08:30 AM" "a repeated entry of some length" >/dev/null
+record=$(($(stat -c %s "$base") - header))
+tail -c "$record" "$base" >"$work/record"
+for ((i = 1; i < 2000; i++)); do cat "$work/record"; done >>"$base"
+u32() { printf "$(printf '\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24)))"; }
+u32 2000 | dd of="$base" bs=1 seek=15 conv=notrunc status=none
+u32 $((header + 2000 * record)) | dd of="$base" bs=1 seek=$((header - 4)) conv=notrunc status=none
+[[ $("$tool" check "$base") == "2000 entries" ]] || { echo "strace_sweep: the base log does not read"; exit 1; }
 for day in 05 03 04 01 02; do
   "$tool" add "$base" "$day/03/2026" "09:00 AM" "10:00 AM" "entry of the $day" >/dev/null
 done

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "log/export_csv.h"
+#include "log/export_json.h"
 #include "log/log_entries.h"
 #include "log/log_export.h"
 #include "log/log_options.h"
@@ -69,32 +71,46 @@ TEST_F(ExportTargetTest, AnExportFailingAtAnyFileCallLeavesTheOldFileOrTheNewAnd
                     TLogTime::FromLocal(2, 3, 1995, 9, 0, 0),
                     TLogTime::FromLocal(2, 3, 1995, 10, 30, 0), text});
   ASSERT_TRUE(RewriteLogEntries(entries).Ok());
-  TTextStream expected;
-  ASSERT_TRUE(WriteExport(expected).Ok());
   const std::string path = Dir.File("out.txt");
   TFileFaultDriver faults;
-  int failed = 0;
-  for (const TCall call : {TCall::Open, TCall::Write, TCall::Sync, TCall::Rename, TCall::Close,
-                           TCall::Stat, TCall::Remove}) {
-    for (int n = 1;; ++n) {
-      SCOPED_TRACE("call " + std::to_string(static_cast<int>(call)) + " #" + std::to_string(n));
-      WriteFileBytes(path, "an older export");
-      faults.FailNth(call, n, ENOSPC);
-      const TStoreResult result = ExportLogFile(path);
-      const bool fired = faults.Fired();
-      faults.Reset();
-      if (!fired)
-        break;
-      ++failed;
-      EXPECT_FALSE(result.Ok());
-      EXPECT_NE(result.Message().find(path), std::string::npos) << result.Message();
-      const std::string now = ReadFileBytes(path);
-      EXPECT_TRUE(now == "an older export" || now == expected.Text()) << now.size() << " bytes";
-      EXPECT_EQ(OtherNames(), (std::vector<std::string>{"out.txt"}));
+  // Each kind of export is replaced the same way; only its bytes differ.
+  const struct {
+    TExportKind Kind;
+    TStoreResult (*Write)(TTextStream& out);
+  } kinds[] = {
+      {TExportKind::Text, [](TTextStream& out) { return WriteExport(out); }},
+      {TExportKind::Csv, [](TTextStream& out) { return WriteCsvExport(out, false); }},
+      {TExportKind::Json, [](TTextStream& out) { return WriteJsonExport(out); }},
+  };
+  for (const auto& kind : kinds) {
+    TTextStream expected;
+    ASSERT_TRUE(kind.Write(expected).Ok());
+    int failed = 0;
+    for (const TCall call : {TCall::Open, TCall::Write, TCall::Sync, TCall::Rename, TCall::Close,
+                             TCall::Stat, TCall::Remove}) {
+      for (int n = 1;; ++n) {
+        SCOPED_TRACE("kind " + std::to_string(static_cast<int>(kind.Kind)) + " call " +
+                     std::to_string(static_cast<int>(call)) + " #" + std::to_string(n));
+        WriteFileBytes(path, "an older export");
+        faults.FailNth(call, n, ENOSPC);
+        const TStoreResult result = ExportLogFile(path, TExportRequest{kind.Kind});
+        const bool fired = faults.Fired();
+        faults.Reset();
+        if (!fired)
+          break;
+        ++failed;
+        EXPECT_FALSE(result.Ok());
+        EXPECT_NE(result.Message().find(path), std::string::npos) << result.Message();
+        const std::string now = ReadFileBytes(path);
+        EXPECT_TRUE(now == "an older export" || now == expected.Text()) << now.size() << " bytes";
+        EXPECT_EQ(OtherNames(), (std::vector<std::string>{"out.txt"}));
+      }
     }
+    // Stat, open, at least two writes, sync, close, rename and the folder's sync.
+    EXPECT_GE(failed, 8);
+    ASSERT_TRUE(ExportLogFile(path, TExportRequest{kind.Kind}).Ok());
+    EXPECT_EQ(ReadFileBytes(path), expected.Text());
   }
-  // Stat, open, at least two writes, sync, close, rename and the folder's sync.
-  EXPECT_GE(failed, 8);
 }
 
 TEST_F(ExportTargetTest, AnotherUsersFileKeepsItsOwnerWhenRootReplacesIt) {
@@ -102,7 +118,9 @@ TEST_F(ExportTargetTest, AnotherUsersFileKeepsItsOwnerWhenRootReplacesIt) {
     GTEST_SKIP() << "only root can give a file to another user";
   const std::string path = Dir.File("out.txt");
   WriteFileBytes(path, "their export");
-  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  // In a user namespace that maps no such user, root cannot give it a file.
+  if (::chown(path.c_str(), 65534, 65534) != 0)
+    GTEST_SKIP() << "user 65534 cannot own a file here";
   ASSERT_TRUE(ExportLogFile(path).Ok());
   EXPECT_EQ(ReadFileBytes(path), Expected);
   struct stat status {};

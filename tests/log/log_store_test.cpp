@@ -2,12 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "log/log_format.h"
 #include "log/log_options.h"
 #include "log/log_reader.h"
 #include "log/log_store.h"
+#include "platform/core/file_lock.h"
 #include "tests/support/log_fixture.h"
 
 namespace {
@@ -189,6 +193,48 @@ TEST_F(LogStoreTest, OpeningRefusesWhatIsNotARegularFileWithoutWaiting) {
               "The file " + path + " cannot be opened (it is not a regular file).");
   }
   EXPECT_TRUE(Boxes.Shown().empty());
+}
+
+TEST_F(LogStoreTest, ANewLogOrACopyNeverReplacesAFifo) {
+  CreateLog();
+  const std::string fifo = Dir.File("fifo.kvo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string link = Dir.File("link.kvo");
+  ASSERT_EQ(symlink("fifo.kvo", link.c_str()), 0);
+  for (const std::string& path : {fifo, link}) {
+    for (const TStoreResult& result : {CreateLogFile(path, "New", "Log"), CopyLogFile(path)}) {
+      EXPECT_EQ(result.Message(),
+                "The file " + path + " cannot be opened (it is not a regular file).");
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+TEST_F(LogStoreTest, ANewLogOrACopyOverALogWaitsForTheLogsWriter) {
+  const std::string other = CreateLog("other.kvo");
+  AppendEntries({MakeEntry(2, 3, 1995, 9, 0, 10, 0, "other's")});
+  CreateLog();
+  for (const bool copy : {false, true}) {
+    SCOPED_TRACE(copy ? "copy" : "new log");
+    file_calls::TFile writer;
+    ASSERT_EQ(file_calls::OpenLockedForWriting(other, writer), 0);
+    std::atomic<bool> released = false;
+    std::thread release([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      released = true;
+      writer.Close();
+    });
+    const std::string path = LogOptions.FileName;
+    const TStoreResult done = copy ? CopyLogFile(other) : CreateLogFile(other, "New", "Log");
+    EXPECT_TRUE(released) << "the file was replaced under its writer";
+    release.join();
+    ASSERT_TRUE(done.Ok()) << done.Message();
+    if (copy) {
+      EXPECT_EQ(ReadFileBytes(other), ReadFileBytes(path));
+    }
+    OpenLog(path);
+  }
 }
 
 TEST_F(LogStoreTest, MissingStringReadsBackEmpty) {
@@ -378,4 +424,49 @@ TEST_F(LogStoreTest, ALogWhoseCountSaysFullTakesNoEntry) {
   EXPECT_EQ(ReadFileBytes(path), bytes);
   EXPECT_EQ(LogOptions.EntryCount, before.EntryCount);
 }
+TEST_F(LogStoreTest, AnAppendGoesAfterTheLastEntryWhateverBitOfTheStoredEndIsFlipped) {
+  // Records of 39, 49 and 59 bytes: no flip of one bit moves the end onto
+  // another record's end, so each wrong end can be told.
+  const std::vector<TLogItem> entries = {MakeEntry(1, 3, 1995, 9, 0, 10, 0, std::string(10, 'a')),
+                                         MakeEntry(2, 3, 1995, 9, 0, 10, 0, std::string(20, 'b')),
+                                         MakeEntry(3, 3, 1995, 9, 0, 10, 0, std::string(30, 'c'))};
+  const TLogItem probe = MakeEntry(4, 3, 1995, 9, 0, 10, 0, "probe");
+  for (const bool parked : {false, true}) {
+    const std::string path = CreateLog();
+    AppendEntries(entries);
+    if (parked) {
+      LogOptions.Running = 1;
+      ASSERT_TRUE(SaveRunState(MakeEntry(5, 3, 1995, 11, 0, 11, 0, "timed")).Ok());
+    }
+    const std::string base = ReadFileBytes(path);
+    const std::uint32_t endPos = LogOptions.FirstEntryPos - 4;
+    for (int bit = 0; bit < 32; ++bit) {
+      SCOPED_TRACE("parked " + std::to_string(parked) + ", bit " + std::to_string(bit));
+      std::string bytes = base;
+      bytes[endPos + bit / 8] = static_cast<char>(bytes[endPos + bit / 8] ^ (1 << (bit % 8)));
+      WriteFileBytes(path, bytes);
+      OpenLog(path);
+      const TStoreResult added = AppendLogEntry(probe);
+      ASSERT_TRUE(added.Ok()) << added.Message();
+      OpenLog(path);
+      ASSERT_EQ(LogOptions.EntryCount, 4u);
+      std::vector<std::string> texts;
+      for (const TLogItem& item : ReadAll(path, 4))
+        texts.push_back(item.Activity);
+      EXPECT_EQ(texts, (std::vector<std::string>{entries[0].Activity, entries[1].Activity,
+                                                 entries[2].Activity, "probe"}));
+      TLogReader reader(path, LogOptions.FirstEntryPos);
+      for (int i = 0; i < 4; ++i)
+        reader.Read();
+      EXPECT_EQ(reader.Position(), LogOptions.RunningEntryPos) << "the end is written right";
+      if (parked) {
+        TLogReader still(path, LogOptions.RunningEntryPos);
+        const std::unique_ptr<TLogItem> timed = still.Read();
+        ASSERT_TRUE(timed);
+        EXPECT_EQ(timed->Activity, "timed");
+      }
+    }
+  }
+}
+
 }  // namespace

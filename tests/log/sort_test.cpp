@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "log/log_options.h"
 #include "log/log_reader.h"
@@ -82,6 +86,28 @@ TEST_F(SortTest, DamagedLogIsNotRewritten) {
   EXPECT_NE(result.Message().find("entry 3 of 3"), std::string::npos) << result.Message();
   EXPECT_FALSE(wrote);
   EXPECT_EQ(ReadFileBytes(path), bytes);
+}
+
+TEST_F(SortTest, ALogNamedByALinkIsReplacedBehindTheLinkWithItsPermissions) {
+  std::filesystem::create_directory(Dir.File("real"));
+  const std::string real = CreateLog("real/test.kvo");
+  AppendEntries({MakeEntry(3, 3, 1995, 9, 0, 10, 0, "b"), MakeEntry(2, 3, 1995, 9, 0, 10, 0, "a")});
+  ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+  const std::string link = Dir.File("link.kvo");
+  ASSERT_EQ(symlink("real/test.kvo", link.c_str()), 0);
+  OpenLog(link);
+
+  const TStoreResult sorted = SortLogEntries();
+  ASSERT_TRUE(sorted.Ok()) << sorted.Message();
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(Texts(real), (std::vector<std::string>{"a", "b"}));
+  struct stat st {};
+  ASSERT_EQ(stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir.File("real")), {}), 1);
+  // The next change goes through the link too.
+  AppendEntries({MakeEntry(1, 3, 1995, 9, 0, 10, 0, "c")});
+  EXPECT_EQ(Texts(real), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(SortedLogItemsTest, EqualEntriesKeepTheirArrivalOrder) {
 
 // Loading all at once gives the order of adding one by one, also with many
 // equal keys and with entries far from their place.
-TEST_F(SortedLogItemsTest, AddAllMatchesAddingOneByOne) {
+TEST_F(SortedLogItemsTest, AddingUnsortedMatchesAddingOneByOne) {
   std::mt19937 random(7);
   std::vector<std::unique_ptr<TLogItem>> batch;
   TSortedLogItems one_by_one;
@@ -47,7 +47,9 @@ TEST_F(SortedLogItemsTest, AddAllMatchesAddingOneByOne) {
   TSortedLogItems at_once;
   at_once.Add(Entry(3, 1, "already there"));
   one_by_one.Add(Entry(3, 1, "already there"));
-  at_once.AddAll(std::move(batch));
+  for (const std::unique_ptr<TLogItem>& item : batch)
+    at_once.AddUnsorted(item->View());
+  at_once.SortAdded();
   ASSERT_EQ(at_once.Count(), one_by_one.Count());
   // "already there" arrived last in one_by_one but first in at_once: compare
   // everything but it.

@@ -11,6 +11,7 @@
 #include "log/log_entries.h"
 #include "log/log_options.h"
 #include "log/log_reader.h"
+#include "log/log_repair.h"
 #include "log/log_sort.h"
 #include "log/log_store.h"
 #include "tests/support/file_fault_driver.h"
@@ -73,9 +74,16 @@ TLogState ReadState(const std::string& path) {
   return state;
 }
 
+// The log an operation starts from.
+enum class TBase {
+  Sound,
+  Parked,   // a running activity parked behind the entries
+  Damaged,  // one record in the middle does not read
+};
+
 struct TOperation {
   const char* Name;
-  bool Parked;         // the log holds a parked running activity
+  TBase Base;
   const char* Target;  // the file changed, when not the log
   std::function<TStoreResult()> Run;
 };
@@ -86,16 +94,25 @@ class StoreFaultTest : public LogFixture {
  protected:
   // A log of more than 64 KiB in no order, so that a rewrite takes several
   // writes.
-  void MakeBase(bool parked) {
+  void MakeBase(TBase base) {
     Path = CreateLog("log.kvo", "Project", "Owner");
     TLogEntries entries;
     for (int i = 0; i < 2000; ++i)
       entries.Append(
           MakeEntry(1 + (i * 7) % 28, 2, 1995, 9, 0, 10, 0, "entry " + std::to_string(i)).View());
     ASSERT_TRUE(RewriteLogEntries(entries).Ok());
-    if (parked) {
+    if (base == TBase::Parked) {
       LogOptions.Running = 1;
       ASSERT_TRUE(SaveRunState(MakeEntry(2, 3, 1995, 11, 0, 11, 0, "parked")).Ok());
+    }
+    if (base == TBase::Damaged) {
+      OpenLog(Path);
+      TLogReader reader(Path, LogOptions.FirstEntryPos);
+      for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(reader.Read());
+      std::string bytes = ReadFileBytes(Path);
+      bytes[reader.Position() + 1] = 'X';
+      WriteFileBytes(Path, bytes);
     }
     ASSERT_GT(ReadFileBytes(Path).size(), 64u * 1024);
     ASSERT_EQ(chmod(Path.c_str(), 0640), 0);
@@ -106,6 +123,10 @@ class StoreFaultTest : public LogFixture {
   }
 
   void Restore() {
+    for (const auto& file : std::filesystem::directory_iterator(Dir.Path())) {
+      if (file.path().filename().string().find(".damaged-") != std::string::npos)
+        std::filesystem::remove(file.path());
+    }
     WriteFileBytes(Path, Base);
     WriteFileBytes(Dir.File("other.kvo"), Other);
     OpenLog(Path);
@@ -124,6 +145,9 @@ class StoreFaultTest : public LogFixture {
   void ExpectNextAppendFits(const std::string& path, const TLogState& before) {
     if (before.Header == "missing" || before.Header.rfind("bytes ", 0) == 0)
       return;
+    // Behind a damaged record the probe is not read either.
+    if (!before.Entries.empty() && before.Entries.back().rfind("damaged: ", 0) == 0)
+      return;
     OpenLog(path);
     const TStoreResult probe = AppendLogEntry(kProbe);
     ASSERT_TRUE(probe.Ok()) << probe.Message();
@@ -139,7 +163,7 @@ class StoreFaultTest : public LogFixture {
 
 std::vector<TOperation> Operations() {
   const TLogItem entry = MakeEntry(3, 3, 1995, 13, 0, 14, 0, "added");
-  const auto drop_first = [] {
+  const auto dropFirst = [] {
     TLogEntries kept;
     TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
     for (std::uint32_t i = 0; i < LogOptions.EntryCount; ++i) {
@@ -150,43 +174,45 @@ std::vector<TOperation> Operations() {
     return RewriteLogEntries(kept);
   };
   return {
-      {"append", false, nullptr, [=] { return AppendLogEntry(entry); }},
-      {"append before a parked activity", true, nullptr, [=] { return AppendLogEntry(entry); }},
-      {"store the stopped activity", true, nullptr,
+      {"append", TBase::Sound, nullptr, [=] { return AppendLogEntry(entry); }},
+      {"append before a parked activity", TBase::Parked, nullptr,
+       [=] { return AppendLogEntry(entry); }},
+      {"store the stopped activity", TBase::Parked, nullptr,
        [] {
          LogOptions.Running = 0;
          // The activity that was parked, stopped.
          return StoreStoppedActivity(MakeEntry(2, 3, 1995, 11, 0, 12, 30, "stopped"));
        }},
-      {"rewrite", false, nullptr, drop_first},
-      {"rewrite before a parked activity", true, nullptr, drop_first},
-      {"sort", false, nullptr, [] { return SortLogEntries(); }},
-      {"list options", false, nullptr,
+      {"rewrite", TBase::Sound, nullptr, dropFirst},
+      {"rewrite before a parked activity", TBase::Parked, nullptr, dropFirst},
+      {"sort", TBase::Sound, nullptr, [] { return SortLogEntries(); }},
+      {"list options", TBase::Sound, nullptr,
        [] {
          LogOptions.ShowDuration = 0;
          return WriteListOptions();
        }},
-      {"export options", false, nullptr,
+      {"export options", TBase::Sound, nullptr,
        [] {
          LogOptions.FieldDelimiter = ';';
          return WriteExportOptions();
        }},
-      {"park the running activity", false, nullptr,
+      {"park the running activity", TBase::Sound, nullptr,
        [] {
          LogOptions.Running = 1;
          return SaveRunState(MakeEntry(2, 3, 1995, 15, 0, 15, 0, "timed"));
        }},
-      {"end the timing", true, nullptr,
+      {"end the timing", TBase::Parked, nullptr,
        [] {
          LogOptions.Running = 0;
          return SaveRunState(TLogItem());
        }},
-      {"copy", false, "other.kvo",
+      {"repair", TBase::Damaged, nullptr, [] { return RepairLogFile().Status; }},
+      {"copy", TBase::Sound, "other.kvo",
        [] {
          return CopyLogFile(LogOptions.FileName.substr(0, LogOptions.FileName.rfind('/')) +
                             "/other.kvo");
        }},
-      {"create", false, "other.kvo",
+      {"create", TBase::Sound, "other.kvo",
        [] {
          return CreateLogFile(
              LogOptions.FileName.substr(0, LogOptions.FileName.rfind('/')) + "/other.kvo", "New",
@@ -198,21 +224,21 @@ std::vector<TOperation> Operations() {
 TEST_F(StoreFaultTest, EveryFailedCallLeavesTheOldLogOrTheNewAndSaysWhy) {
   constexpr TCall kCalls[] = {TCall::Open,   TCall::Read,  TCall::Write, TCall::Sync, TCall::Rename,
                               TCall::Remove, TCall::Close, TCall::Stat,  TCall::Lock};
-  for (const bool parked : {false, true}) {
-    MakeBase(parked);
+  for (const TBase base : {TBase::Sound, TBase::Parked, TBase::Damaged}) {
+    MakeBase(base);
     for (const TOperation& op : Operations()) {
-      if (op.Parked != parked)
+      if (op.Base != base)
         continue;
       SCOPED_TRACE(op.Name);
       const std::string target = TargetOf(op);
       Restore();
-      const TLogState old_state = ReadState(target);
+      const TLogState oldState = ReadState(target);
       TFileFaultDriver faults;
       OpenLog(Path);
       const TStoreResult done = op.Run();
       ASSERT_TRUE(done.Ok()) << done.Message();
-      const TLogState new_state = ReadState(target);
-      ASSERT_NE(new_state, old_state) << "the operation changes what is read";
+      const TLogState newState = ReadState(target);
+      ASSERT_NE(newState, oldState) << "the operation changes what is read";
       struct stat st {};
       ASSERT_EQ(stat(target.c_str(), &st), 0);
       const auto mode = st.st_mode & 0777;
@@ -233,14 +259,14 @@ TEST_F(StoreFaultTest, EveryFailedCallLeavesTheOldLogOrTheNewAndSaysWhy) {
           const TLogState state = ReadState(target);
           // A write, sync, rename or close that fails is never taken as done;
           // a failed read, say, may be passed by reading again.
-          const bool must_fail = call == TCall::Write || call == TCall::Sync ||
-                                 call == TCall::Rename || call == TCall::Close;
-          EXPECT_TRUE(!result.Ok() || !must_fail) << "a failed call was ignored";
+          const bool mustFail = call == TCall::Write || call == TCall::Sync ||
+                                call == TCall::Rename || call == TCall::Close;
+          EXPECT_TRUE(!result.Ok() || !mustFail) << "a failed call was ignored";
           if (result.Ok()) {
-            EXPECT_EQ(state, new_state) << "success reported for what was not done";
+            EXPECT_EQ(state, newState) << "success reported for what was not done";
           } else {
             ++failures;
-            EXPECT_TRUE(state == old_state || state == new_state) << "a third log";
+            EXPECT_TRUE(state == oldState || state == newState) << "a third log";
             EXPECT_NE(result.Message().find(std::strerror(EIO)), std::string::npos)
                 << result.Message();
             // A copy's failure may be the log's, which it reads.
@@ -248,7 +274,7 @@ TEST_F(StoreFaultTest, EveryFailedCallLeavesTheOldLogOrTheNewAndSaysWhy) {
                         result.Message().find(Path) != std::string::npos)
                 << result.Message();
           }
-          if (state == new_state && !op.Target) {
+          if (state == newState && !op.Target) {
             ASSERT_EQ(stat(target.c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 0777, mode) << "the permission bits are kept";
           }

@@ -4,6 +4,7 @@
 set(KESTRAVO_DATA_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_executable(platform_data_tests
+  ${KESTRAVO_DATA_TEST_DIR}/code_page_1252_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/help_file_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/image_resource_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/module_file_test.cpp
@@ -12,6 +13,7 @@ add_executable(platform_data_tests
   ${KESTRAVO_DATA_TEST_DIR}/private_profile_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/resource_parser_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/resource_script_test.cpp
+  ${KESTRAVO_DATA_TEST_DIR}/user_folders_test.cpp
   ${KESTRAVO_DATA_TEST_DIR}/version_info_test.cpp
 )
 target_link_libraries(platform_data_tests PRIVATE kestravo_platform_core kestravo_resource_script

@@ -131,6 +131,42 @@ TEST_F(AccessibilityTest, TheInformationDialogReadsCaptionThenValue) {
   EXPECT_EQ(heard[15], "Text");
 }
 
+// The list window's lines are the items of a list, named by their text, and
+// the selected one says so.
+TEST_F(AccessibilityTest, TheListWindowsLinesAreItemsOfAList) {
+  StartOn({MakeEntry(3, 3, 1995, 9, 0, 10, 0, "c"), MakeEntry(1, 3, 1995, 9, 0, 10, 0, "a"),
+           MakeEntry(2, 3, 1995, 9, 0, 10, 0, "b")});
+  TListWindow& window = OpenList();
+  QWidget* view = window.GetList().GetHandle();
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->role(), QAccessible::List);
+  const std::vector<std::string> lines = Lines(window);
+  ASSERT_EQ(list->childCount(), 3);
+  for (int row = 0; row < 3; ++row) {
+    QAccessibleInterface* item = list->child(row);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(item->text(QAccessible::Name).toStdString(), lines[static_cast<std::size_t>(row)]);
+    EXPECT_EQ(item->parent(), list);
+    EXPECT_EQ(list->indexOfChild(item), row);
+    EXPECT_FALSE(item->state().selected);
+  }
+  EXPECT_NE(lines[0].find(" a"), std::string::npos);  // sorted, as shown
+
+  window.GetList().SetSelIndex(1);
+  EXPECT_TRUE(list->child(1)->state().selected);
+  EXPECT_FALSE(list->child(0)->state().selected);
+  const QRect second = list->child(1)->rect();
+  EXPECT_EQ(list->childAt(second.center().x(), second.center().y()), list->child(1));
+
+  LogOptions.DeleteConfirm = 0;
+  SendCommand(window, IDM_DELETE_SELECTION);
+  ASSERT_EQ(list->childCount(), 2);
+  EXPECT_EQ(list->child(1)->text(QAccessible::Name).toStdString(), Lines(window)[1]);
+  EXPECT_EQ(list->child(2), nullptr);
+}
+
 // Tab into a radio group lands on its checked button, and the next arrow goes
 // on from there.
 TEST_F(AccessibilityTest, TabIntoARadioGroupLandsOnTheCheckedButton) {

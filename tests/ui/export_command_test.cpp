@@ -25,7 +25,7 @@ class ExportCommandTest : public WholeLogTest {
  protected:
   // Runs Export: `options` inside the options dialog before OK, then the
   // save dialog's answer (empty: Cancel).
-  void RunExport(const TAction& options, const std::string& answer) {
+  void RunExport(const TAction& options, const std::string& answer, int fileType = 0) {
     TDialogScript dialogs;
     dialogs.Then([&](TDialogDriver& dialog) {
       options(dialog);
@@ -36,7 +36,7 @@ class ExportCommandTest : public WholeLogTest {
     if (answer.empty()) {
       files.Cancel();
     } else {
-      files.Answer(answer);
+      files.Answer(answer, fileType);
     }
     SendCommand(*Window, IDM_FILE_EXPORT);
     FileDialogs = files.Shown();
@@ -71,7 +71,10 @@ TEST_F(ExportCommandTest, ExportsWithTheOptionsOfANewLog) {
   ASSERT_EQ(FileDialogs.size(), 1u);
   const TFileDialogScript::TRequest& request = FileDialogs[0];
   EXPECT_TRUE(request.Save);
-  EXPECT_EQ(request.Filter, "Text Files (*.txt)|*.txt|");
+  // Today's text file first, and shown first.
+  EXPECT_EQ(request.Filter,
+            "Text Files (*.txt)|*.txt|CSV Files, UTF-8 (*.csv)|*.csv|JSON Files (*.json)|*.json|");
+  EXPECT_EQ(request.FilterIndex, 1);
   EXPECT_EQ(request.DefExt, "txt");
   EXPECT_EQ(request.FileName, "ALPHA.TXT");
   EXPECT_EQ(request.InitialDir, "");
@@ -87,13 +90,35 @@ TEST_F(ExportCommandTest, ExportsWithTheOptionsOfANewLog) {
   EXPECT_TRUE(Boxes.Shown().empty());
 }
 
+TEST_F(ExportCommandTest, TheFileTypeChosenGivesTheKindAndItsExtension) {
+  OpenLogWith({MakeEntry(2, 3, 1995, 9, 0, 10, 30, "Design, \"review\"")}, "ALPHA.KVO");
+  const struct {
+    int FileType;
+    const char* Name;
+    std::string Text;
+  } cases[] = {
+      {2, "alpha.csv",
+       "Date,Start Time,Stop Time,Minutes,Duration,Activity\r\n"
+       "1995-03-02,09:00,10:30,90,1:30,\"Design, \"\"review\"\"\"\r\n"},
+      {3, "alpha.json",
+       "[\n  {\"entry\": 1, \"start\": \"1995-03-02T09:00:00+00:00\", "
+       "\"end\": \"1995-03-02T10:30:00+00:00\", \"minutes\": 90, "
+       "\"text\": \"Design, \\\"review\\\"\"}\n]\n"},
+  };
+  for (const auto& c : cases) {
+    RunExport(kJustOk, Dir.File("alpha"), c.FileType);
+    EXPECT_EQ(ReadFileBytes(Dir.File(c.Name)), c.Text) << c.Name;
+  }
+  EXPECT_TRUE(Boxes.Shown().empty());
+}
+
 // The options chosen in the dialog give the file, and the header, that the
 // tool gives for the same options.
 TEST_F(ExportCommandTest, WritesWhatTheToolWritesForTheSameOptions) {
   const struct {
-    const char* what;
-    TAction choose;
-    std::vector<std::string> toolOptions;
+    const char* What;
+    TAction Choose;
+    std::vector<std::string> ToolOptions;
   } cases[] = {
       {"tab, bar, no headers or duration, returns removed",
        [](TDialogDriver& d) {
@@ -123,17 +148,17 @@ TEST_F(ExportCommandTest, WritesWhatTheToolWritesForTheSameOptions) {
                                          MakeEntry(1, 3, 1995, 8, 5, 8, 5, "")});
     const std::string copy = Dir.File("tool.kvo");
     std::filesystem::copy_file(log, copy, std::filesystem::copy_options::overwrite_existing);
-    RunExport(c.choose, Dir.File("window.txt"));
-    ASSERT_TRUE(Boxes.Shown().empty()) << c.what;
+    RunExport(c.Choose, Dir.File("window.txt"));
+    ASSERT_TRUE(Boxes.Shown().empty()) << c.What;
     // Closed as the tool leaves its log, with the end of the entry area.
     ASSERT_TRUE(Window->CloseLog());
 
     std::vector<std::string> args = {"export", copy, Dir.File("tool.txt")};
-    args.insert(args.end(), c.toolOptions.begin(), c.toolOptions.end());
+    args.insert(args.end(), c.ToolOptions.begin(), c.ToolOptions.end());
     std::ostringstream out, err;
     ASSERT_EQ(cli::RunCli(args, out, err), 0) << err.str();
-    EXPECT_EQ(ReadFileBytes(Dir.File("window.txt")), ReadFileBytes(Dir.File("tool.txt"))) << c.what;
-    EXPECT_EQ(ReadFileBytes(log), ReadFileBytes(copy)) << c.what;
+    EXPECT_EQ(ReadFileBytes(Dir.File("window.txt")), ReadFileBytes(Dir.File("tool.txt"))) << c.What;
+    EXPECT_EQ(ReadFileBytes(log), ReadFileBytes(copy)) << c.What;
   }
 }
 

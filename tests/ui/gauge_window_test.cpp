@@ -66,9 +66,9 @@ TEST_F(GaugeWindowTest, TheSameValueTwicePaintsOnce) {
   EXPECT_EQ(recorder.Paints().back().Value, 5);
 }
 
-// A step that leaves the bar as it was need not be painted: a million paints
-// would cost more than the pass. The ends and every change of the bar are.
-TEST_F(GaugeWindowTest, ALongPassPaintsWhenTheBarChanges) {
+// A paint costs as much as thousands of entries: a long pass paints the bar
+// each time it has moved by a twentieth of its width, and the ends.
+TEST_F(GaugeWindowTest, ALongPassPaintsTheBarInTwentiethsAndItsEnds) {
   auto owner = StartMainWindow();
   TGaugeRecorder recorder;
   const int maximum = 200000;
@@ -79,13 +79,41 @@ TEST_F(GaugeWindowTest, ALongPassPaintsWhenTheBarChanges) {
     gauge.SetGaugeValue(value);
   const std::vector<int> shown = recorder.Shown("Exporting Activity Log");
   ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), 0);
   EXPECT_EQ(shown.back(), maximum);
   EXPECT_LT(shown.size(), 2000u);
-  int widths = 0;
+  const TGauge& bar = gauge.GetGauge();
+  const int step = bar.FilledWidth(maximum) / 20;
+  int moves = 0;
   for (std::size_t i = 1; i < shown.size(); ++i) {
-    widths += gauge.GetGauge().FilledWidth(shown[i]) != gauge.GetGauge().FilledWidth(shown[i - 1]);
+    const int moved = bar.FilledWidth(shown[i]) - bar.FilledWidth(shown[i - 1]);
+    EXPECT_LE(moved, step) << "painted late, at " << shown[i];
+    moves += moved > 0;
   }
-  EXPECT_GE(widths, gauge.GetGauge().FilledWidth(maximum) - 1) << "every pixel of the bar shows";
+  EXPECT_GE(moves, 20);
+}
+
+// A pass that counts back down, as the sort's writing does, is painted the
+// same way, down to 0.
+TEST_F(GaugeWindowTest, CountingDownPaintsTheBarInTwentieths) {
+  auto owner = StartMainWindow();
+  TGaugeRecorder recorder;
+  const int maximum = 100000;
+  TGaugeWindow gauge(owner.get(), "Sorting Log", maximum);
+  ASSERT_TRUE(gauge.Create());
+  gauge.ShowWindow(SW_SHOW);
+  for (int value = 1; value <= maximum; ++value)
+    gauge.SetGaugeValue(value);
+  const std::size_t up = recorder.Shown("Sorting Log").size();
+  for (int value = maximum - 1; value >= 0; --value)
+    gauge.SetGaugeValue(value);
+  const std::vector<int> shown = recorder.Shown("Sorting Log");
+  ASSERT_GT(shown.size(), up + 19);
+  EXPECT_EQ(shown.back(), 0);
+  const TGauge& bar = gauge.GetGauge();
+  const int step = bar.FilledWidth(maximum) / 20;
+  for (std::size_t i = up; i < shown.size(); ++i)
+    EXPECT_LE(bar.FilledWidth(shown[i - 1]) - bar.FilledWidth(shown[i]), step) << shown[i];
 }
 
 }  // namespace

@@ -255,10 +255,10 @@ TEST_F(ListWindowLifecycleTest, AChangeOverALogChangedElsewhereIsRefusedAndTheLi
   TListWindow& window = OpenList();
   LogOptions.DeleteConfirm = 0;
   // Another program, with its own memory of the log, adds an entry.
-  const TLogOptions window_memory = LogOptions;
+  const TLogOptions windowMemory = LogOptions;
   OpenLog(Path);
   AppendEntries({MakeEntry(4, 3, 1995, 9, 0, 10, 0, "d")});
-  LogOptions = window_memory;
+  LogOptions = windowMemory;
 
   window.GetList().SetSelIndex(1);
   SendCommand(window, IDM_DELETE_SELECTION);

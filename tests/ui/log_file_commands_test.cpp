@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/program_globals.h"
 #include "log/log_options.h"
 #include "platform/gui/open_save_dialog.h"
 #include "platform/testing/dialog_driver.h"
@@ -32,7 +33,7 @@ class LogFileCommandsTest : public UiFixture {
     }
     SendCommand(window, IDM_FILE_NEW);
     if (!files.Shown().empty()) {
-      last_request = files.Shown().back();
+      LastRequest = files.Shown().back();
     }
   }
   void RunOpen(TMainWindow& window, const std::string& answer) {
@@ -40,22 +41,22 @@ class LogFileCommandsTest : public UiFixture {
     files.Answer(answer);
     SendCommand(window, IDM_FILE_OPEN);
     if (!files.Shown().empty()) {
-      last_request = files.Shown().back();
+      LastRequest = files.Shown().back();
     }
   }
 
-  TFileDialogScript::TRequest last_request;
+  TFileDialogScript::TRequest LastRequest;
 };
 
 TEST_F(LogFileCommandsTest, NewCreatesTheLogAndNamesTheWindow) {
   auto window = StartMainWindow();
   const std::string path = Dir.File("abc.kvo");
   RunNew(*window, "Abc", "Jo", path);
-  EXPECT_TRUE(last_request.Save);
-  EXPECT_EQ(last_request.Filter, "Activity Log Files (*.kvo)|*.kvo|");
-  EXPECT_EQ(last_request.DefExt, "kvo");
-  EXPECT_TRUE(last_request.Flags & OFN_PATHMUSTEXIST);
-  EXPECT_TRUE(last_request.Flags & OFN_HIDEREADONLY);
+  EXPECT_TRUE(LastRequest.Save);
+  EXPECT_EQ(LastRequest.Filter, "Activity Log Files (*.kvo)|*.kvo|");
+  EXPECT_EQ(LastRequest.DefExt, "kvo");
+  EXPECT_TRUE(LastRequest.Flags & OFN_PATHMUSTEXIST);
+  EXPECT_TRUE(LastRequest.Flags & OFN_HIDEREADONLY);
   EXPECT_EQ(window->GetCaption(), "Abc");
   EXPECT_EQ(LogOptions.HaveFile, 1);
   EXPECT_EQ(LogOptions.FileName, path);
@@ -128,8 +129,8 @@ TEST_F(LogFileCommandsTest, OpenRefusesAFileThatIsNotALogAndKeepsTheOpenOne) {
   const std::string text = Dir.File("notes.txt");
   WriteFileBytes(text, "just some notes\n");
   RunOpen(*window, text);
-  EXPECT_FALSE(last_request.Save);
-  EXPECT_TRUE(last_request.Flags & OFN_FILEMUSTEXIST);
+  EXPECT_FALSE(LastRequest.Save);
+  EXPECT_TRUE(LastRequest.Flags & OFN_FILEMUSTEXIST);
   ASSERT_EQ(Boxes.Shown().size(), 1u);
   EXPECT_EQ(Boxes.Shown()[0].Caption, "File Error");
   EXPECT_NE(Boxes.Shown()[0].Text.find(text), std::string::npos);
@@ -144,6 +145,49 @@ TEST_F(LogFileCommandsTest, OpenRefusesAFileThatIsNotALogAndKeepsTheOpenOne) {
   EXPECT_EQ(Boxes.Shown()[1].Caption, "File Error");
   EXPECT_EQ(LogOptions.FileName, log);
   EXPECT_EQ(LogOptions.HaveFile, 1);
+}
+
+TEST_F(LogFileCommandsTest, ALogNamedOnTheCommandLineIsOpenedAsOpenDoes) {
+  const std::string log = CreateLog("named.kvo", "Named", "Jo");
+  const std::string text = Dir.File("notes.txt");
+  WriteFileBytes(text, "just some notes\n");
+  const std::string last = CreateLog("last.kvo", "Last", "Jo");
+  const struct {
+    std::string LastFile;  // in the settings; empty for none
+    std::string Named;
+    std::string Caption;
+    std::string FileName;
+    const char* BoxCaption;  // nullptr: no box
+  } cases[] = {
+      {"", log, "Named", log, nullptr},
+      {last, log, "Named", log, nullptr},
+      {"", text, "Activity Log", "", "File Error"},
+      {last, text, "Last", last, "File Error"},
+      {"", Dir.File("gone.kvo"), "Activity Log", "", "File Error"},
+  };
+  for (const auto& c : cases) {
+    LogOptions = TLogOptions();
+    WriteFileBytes(
+        Dir.File("KESTRAVO.INI"),
+        c.LastFile.empty() ? "" : "[Activity Logger]\nHaveFile=1\nLastFile=" + c.LastFile + "\n");
+    CommandLineLog = c.Named;
+    TMessageBoxRecorder boxes;
+    auto window = StartMainWindow();
+    EXPECT_EQ(window->GetCaption(), c.Caption) << c.Named;
+    EXPECT_EQ(LogOptions.HaveFile, c.FileName.empty() ? 0 : 1) << c.Named;
+    if (!c.FileName.empty()) {
+      EXPECT_EQ(LogOptions.FileName, c.FileName) << c.Named;
+    }
+    if (c.BoxCaption) {
+      ASSERT_EQ(boxes.Shown().size(), 1u) << c.Named;
+      EXPECT_EQ(boxes.Shown()[0].Caption, c.BoxCaption);
+      EXPECT_NE(boxes.Shown()[0].Text.find(c.Named), std::string::npos);
+    } else {
+      EXPECT_TRUE(boxes.Shown().empty()) << c.Named;
+    }
+    ASSERT_TRUE(window->CanClose());
+  }
+  EXPECT_EQ(ReadFileBytes(text), "just some notes\n");
 }
 
 TEST_F(LogFileCommandsTest, CloseWhileTimingThenOpenGoesOnTiming) {

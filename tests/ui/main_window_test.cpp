@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QtTest/QTest>
 #include <filesystem>
 
@@ -20,19 +21,19 @@ class MainWindowTest : public UiFixture {
   // started on it.
   std::unique_ptr<TMainWindow> StartOnNewLog() {
     CreateLog("work.kvo", "Website", "Ann");
-    path = LogOptions.FileName;
+    Path = LogOptions.FileName;
     OpenLogAtStartUp();
     return StartMainWindow();
   }
   void OpenLogAtStartUp() {
     WriteFileBytes(Dir.File("KESTRAVO.INI"),
-                   "[Activity Logger]\nHaveFile=1\nLastFile=" + path + "\n");
+                   "[Activity Logger]\nHaveFile=1\nLastFile=" + Path + "\n");
   }
   std::vector<TLogItem> StoredEntries() {
     TLogOptions saved = LogOptions;
-    OpenLog(path);
+    OpenLog(Path);
     std::vector<TLogItem> items;
-    TLogReader reader(path, LogOptions.FirstEntryPos);
+    TLogReader reader(Path, LogOptions.FirstEntryPos);
     for (std::uint32_t i = 0; i < LogOptions.EntryCount; ++i) {
       auto item = reader.Read();
       if (!item)
@@ -56,7 +57,7 @@ class MainWindowTest : public UiFixture {
     return window.ChildWithId(IDC_START_STOP_BUTTON)->GetCaption();
   }
 
-  std::string path;
+  std::string Path;
 };
 
 TEST_F(MainWindowTest, WithoutALogTheButtonExplainsAndEnterDoesNothing) {
@@ -79,28 +80,28 @@ TEST_F(MainWindowTest, WithoutALogTheButtonExplainsAndEnterDoesNothing) {
 TEST_F(MainWindowTest, CommandEnablingFollowsTheState) {
   auto window = StartMainWindow();
   struct State {
-    int have_file, running, list_open;
-    std::uint32_t entries;
+    int HaveFile, Running, ListOpen;
+    std::uint32_t Entries;
   };
   // New, Open, Save As, Close, Export, Start/Stop, Enter New, Information, Sort, List / Edit.
   const unsigned ids[] = {IDM_FILE_NEW,    IDM_FILE_OPEN,  IDM_FILE_SAVE_AS, IDM_FILE_CLOSE,
                           IDM_FILE_EXPORT, IDM_START_STOP, IDM_ENTER_NEW,    IDM_INFORMATION,
                           IDM_SORT,        IDM_LIST_EDIT};
   const struct {
-    State state;
-    const char* enabled;  // one letter per command above
+    State Start;
+    const char* Enabled;  // one letter per command above
   } cases[] = {
       {{0, 0, 0, 0}, "yynnnnnnnn"}, {{1, 0, 0, 0}, "yyyynyynny"}, {{1, 0, 0, 3}, "yyyyyyyyyy"},
       {{1, 1, 0, 3}, "nnnynyyyyy"}, {{1, 0, 1, 3}, "nnnnnyyynn"}, {{1, 1, 1, 3}, "nnnnnyyynn"},
   };
   for (const auto& c : cases) {
-    LogOptions.HaveFile = c.state.have_file;
-    LogOptions.Running = c.state.running;
-    LogOptions.ListWindowOpen = c.state.list_open;
-    LogOptions.EntryCount = c.state.entries;
+    LogOptions.HaveFile = c.Start.HaveFile;
+    LogOptions.Running = c.Start.Running;
+    LogOptions.ListWindowOpen = c.Start.ListOpen;
+    LogOptions.EntryCount = c.Start.Entries;
     for (std::size_t i = 0; i < std::size(ids); ++i) {
-      EXPECT_EQ(AskEnabler(*window, ids[i]).IsEnabled(), c.enabled[i] == 'y')
-          << "command " << ids[i] << " in state " << c.enabled;
+      EXPECT_EQ(AskEnabler(*window, ids[i]).IsEnabled(), c.Enabled[i] == 'y')
+          << "command " << ids[i] << " in state " << c.Enabled;
     }
   }
   LogOptions.Running = 0;
@@ -147,14 +148,14 @@ TEST_F(MainWindowTest, StartAndStopStoresOneEntryWithTheTypedText) {
 
 TEST_F(MainWindowTest, CancelDropsTheActivityAndContinueKeepsTiming) {
   auto window = StartOnNewLog();
-  const std::string before = ReadFileBytes(path);
+  const std::string before = ReadFileBytes(Path);
   SendCommand(*window, IDM_START_STOP);
   TDialogScript script;
   script.Then([](TDialogDriver& dialog) { dialog.Click(IDCANCEL); });
   SendCommand(*window, IDM_START_STOP);
   EXPECT_EQ(LogOptions.Running, 0);
   EXPECT_EQ(LogOptions.EntryCount, 0u);
-  EXPECT_EQ(ReadFileBytes(path), before);
+  EXPECT_EQ(ReadFileBytes(Path), before);
 
   Clock.Set(2, 3, 1995, 13, 0, 0);
   SendCommand(*window, IDM_START_STOP);
@@ -227,9 +228,9 @@ TEST_F(MainWindowTest, ExitWhileTimingResumesOnTheSameDay) {
 
 TEST_F(MainWindowTest, ExitWhileTimingAsksOnALaterDay) {
   const struct {
-    int keep;           // the answer to the question
-    int dialog_result;  // how the Activity Stopped dialog ends, when it runs
-    std::size_t stored;
+    int Keep;          // the answer to the question
+    int DialogResult;  // how the Activity Stopped dialog ends, when it runs
+    std::size_t Stored;
   } cases[] = {{IDYES, IDOK, 1}, {IDYES, IDCANCEL, 0}, {IDNO, 0, 0}};
   for (const auto& c : cases) {
     LogOptions = TLogOptions();
@@ -237,15 +238,15 @@ TEST_F(MainWindowTest, ExitWhileTimingAsksOnALaterDay) {
 
     Clock.Set(4, 3, 1995, 8, 0, 0);
     TMessageBoxRecorder boxes;
-    boxes.Answer(c.keep);
+    boxes.Answer(c.Keep);
     TDialogScript script;
     std::string stop;
     script.Then([&](TDialogDriver& dialog) {
       stop = dialog.GetText(131);
-      dialog.Click(c.dialog_result);
+      dialog.Click(c.DialogResult);
     });
     // Cancel drops the activity that ran until 11:59 PM only once confirmed.
-    const bool discards = c.dialog_result == IDCANCEL;
+    const bool discards = c.DialogResult == IDCANCEL;
     if (discards)
       boxes.Answer(IDYES);
     auto window = StartMainWindow();
@@ -258,13 +259,13 @@ TEST_F(MainWindowTest, ExitWhileTimingAsksOnALaterDay) {
     EXPECT_EQ(boxes.Shown()[0].Type, MB_ICONINFORMATION | MB_YESNO);
     EXPECT_EQ(LogOptions.Running, 0);
     EXPECT_EQ(ButtonText(*window), "Start Activity");
-    EXPECT_EQ(script.Shown().size(), c.keep == IDYES ? 1u : 0u);
-    if (c.keep == IDYES) {
+    EXPECT_EQ(script.Shown().size(), c.Keep == IDYES ? 1u : 0u);
+    if (c.Keep == IDYES) {
       EXPECT_EQ(stop, "11:59 PM");
     }
     const auto entries = StoredEntries();
-    ASSERT_EQ(entries.size(), c.stored);
-    if (c.stored) {
+    ASSERT_EQ(entries.size(), c.Stored);
+    if (c.Stored) {
       EXPECT_EQ(entries[0].Date, TLogDate::FromDayMonthYear(2, 3, 1995));
     }
     ASSERT_TRUE(window->CanClose());
@@ -274,8 +275,8 @@ TEST_F(MainWindowTest, ExitWhileTimingAsksOnALaterDay) {
 TEST_F(MainWindowTest, AStopTheLogDoesNotTakeGoesOnBeingTimed) {
   auto window = StartOnNewLog();
   SendCommand(*window, IDM_START_STOP);
-  std::filesystem::remove(path);
-  std::filesystem::create_directory(path);  // every write fails now
+  std::filesystem::remove(Path);
+  std::filesystem::create_directory(Path);  // every write fails now
   TDialogScript script;
   script.Then([](TDialogDriver& dialog) {
     dialog.Type(IDC_STOPPED_ACTIVITY, "kept");
@@ -284,7 +285,7 @@ TEST_F(MainWindowTest, AStopTheLogDoesNotTakeGoesOnBeingTimed) {
   SendCommand(*window, IDM_START_STOP);
   ASSERT_EQ(Boxes.Shown().size(), 1u);
   EXPECT_EQ(Boxes.Shown()[0].Caption, "File Error");
-  EXPECT_NE(Boxes.Shown()[0].Text.find(path), std::string::npos);
+  EXPECT_NE(Boxes.Shown()[0].Text.find(Path), std::string::npos);
   EXPECT_EQ(LogOptions.Running, 1);
   EXPECT_EQ(LogOptions.EntryCount, 0u);
   EXPECT_EQ(ButtonText(*window), "Stop Activity");
@@ -300,24 +301,89 @@ TEST_F(MainWindowTest, AStopTheLogDoesNotTakeGoesOnBeingTimed) {
 TEST_F(MainWindowTest, HelpItemsOpenTheirTopics) {
   auto window = StartMainWindow();
   const struct {
-    unsigned id;
-    unsigned command;
-    unsigned long data;
+    unsigned Id;
+    unsigned Command;
+    unsigned long Data;
   } cases[] = {{IDM_HELP_CONTENTS, HELP_INDEX, 0},
                {IDM_HELP_HOW_TOS, HELP_CONTEXT, 1013},
                {IDM_HELP_WINDOWS, HELP_CONTEXT, 1011},
                {IDM_HELP_DIALOG_BOXES, HELP_CONTEXT, 1012},
                {IDM_HELP_MENUS, HELP_CONTEXT, 1014}};
   for (const auto& c : cases) {
-    SendCommand(*window, c.id);
+    SendCommand(*window, c.Id);
     const auto request = LastHelpRequest();
     ASSERT_TRUE(request);
-    EXPECT_EQ(request->Command, c.command) << c.id;
-    EXPECT_EQ(request->Data, c.data) << c.id;
+    EXPECT_EQ(request->Command, c.Command) << c.Id;
+    EXPECT_EQ(request->Data, c.Data) << c.Id;
     EXPECT_EQ(request->HelpFile, Dir.File("KESTRAVO.HLP"));
   }
   QTest::keyClick(window->GetClientHandle(), Qt::Key_F1);
   EXPECT_EQ(LastHelpRequest()->Command, HELP_INDEX);
+}
+
+QImage FaceImage(TMainWindow& window) {
+  return window.ChildWithId(IDC_START_STOP_BUTTON)->GetHandle()->grab().toImage();
+}
+
+unsigned FaceTimer(TMainWindow& window) {
+  unsigned interval = 0;
+  return window.HasTimer(1, &interval) ? interval : 0;
+}
+
+TEST_F(MainWindowTest, TheRunningFaceShowsTheStartAndTheTimeSoFarEveryMinute) {
+  auto window = StartOnNewLog();
+  Clock.Set(2, 3, 1995, 9, 0, 30);
+  EXPECT_EQ(window->RunningNote(), "");
+  EXPECT_EQ(FaceTimer(*window), 0u);
+
+  SendCommand(*window, IDM_START_STOP);
+  EXPECT_EQ(window->RunningNote(), "since 09:00 AM - 0:00");
+  EXPECT_EQ(FaceTimer(*window), 30000u);  // at the next whole minute
+  const QImage started = FaceImage(*window);
+
+  Clock.Set(2, 3, 1995, 10, 23, 10);
+  window->HandleMessage(WM_TIMER, 1);
+  EXPECT_EQ(window->RunningNote(), "since 09:00 AM - 1:23");
+  EXPECT_EQ(FaceTimer(*window), 50000u);
+  EXPECT_NE(FaceImage(*window), started);
+  EXPECT_EQ(ButtonText(*window), "Stop Activity");
+
+  TDialogScript script;
+  script.Then([&](TDialogDriver& dialog) {
+    dialog.Type(IDC_STOPPED_ACTIVITY, "Design");
+    dialog.Click(IDOK);
+  });
+  SendCommand(*window, IDM_START_STOP);
+  EXPECT_EQ(LogOptions.Running, 0);
+  EXPECT_EQ(window->RunningNote(), "");
+  EXPECT_EQ(FaceTimer(*window), 0u);
+}
+
+TEST_F(MainWindowTest, AResumedActivitySaysSoThenShowsItsTime) {
+  ASSERT_NO_FATAL_FAILURE(StartAt9AndExit());
+  Clock.Set(2, 3, 1995, 17, 0, 20);
+  auto window = StartMainWindow();
+  EXPECT_EQ(window->RunningNote(), "Timing since 09:00 AM, resumed");
+  EXPECT_EQ(ButtonText(*window), "Stop Activity");
+  EXPECT_EQ(FaceTimer(*window), 40000u);
+
+  // The first minute's tick comes before the note has shown for a minute.
+  Clock.Set(2, 3, 1995, 17, 1, 0);
+  window->HandleMessage(WM_TIMER, 1);
+  EXPECT_EQ(window->RunningNote(), "Timing since 09:00 AM, resumed");
+  Clock.Set(2, 3, 1995, 17, 2, 0);
+  window->HandleMessage(WM_TIMER, 1);
+  EXPECT_EQ(window->RunningNote(), "since 09:00 AM - 8:02");
+}
+
+TEST_F(MainWindowTest, AnActivityParkedOnAnEarlierDayIsNotSaidToResume) {
+  ASSERT_NO_FATAL_FAILURE(StartAt9AndExit());
+  Clock.Set(3, 3, 1995, 8, 0, 0);
+  Boxes.Answer(IDNO);
+  auto window = StartMainWindow();
+  EXPECT_EQ(LogOptions.Running, 0);
+  EXPECT_EQ(window->RunningNote(), "");
+  EXPECT_EQ(FaceTimer(*window), 0u);
 }
 
 TEST_F(MainWindowTest, TheNewEntryMessageIsAnsweredWithZero) {

@@ -2,6 +2,7 @@
 // platform, for the README and for reviews:
 //   QT_QPA_PLATFORM=offscreen render_pictures <folder>
 #include <QApplication>
+#include <QMenu>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +14,6 @@
 #include "log/log_store.h"
 #include "platform/core/clock.h"
 #include "platform/core/message_box.h"
-#include "platform/testing/dialog_driver.h"
 #include "platform/gui/owner_data_list_box.h"
 #include "platform/gui/window_picture.h"
 #include "platform/testing/dialog_driver.h"
@@ -21,6 +21,7 @@
 #include "tests/support/log_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/about_dialog.h"
+#include "ui/activity_tray.h"
 #include "ui/entry_dialog_run.h"
 #include "ui/export_dialog.h"
 #include "ui/gauge_window.h"
@@ -81,16 +82,31 @@ int main(int argc, char* argv[]) {
     return DefaultMessageBoxAnswer(type);
   });
 
-  TMainWindow main_window;
-  main_window.Create();
-  main_window.ShowWindow(SW_SHOW);
-  Save(main_window, "main_window_no_log");
+  TMainWindow mainWindow;
+  mainWindow.Create();
+  mainWindow.ShowWindow(SW_SHOW);
+  Save(mainWindow, "main_window_no_log");
 
   CreateLogFile(dir.File("website.kvo"), "Website", "Ann");
-  main_window.SetCaption("Website");
-  Save(main_window, "main_window_idle");
-  main_window.StartActivity();
-  Save(main_window, "main_window_running");
+  mainWindow.SetCaption("Website");
+  Save(mainWindow, "main_window_idle");
+  mainWindow.StartActivity();
+  // An hour and 23 minutes later, as the face shows it after its minute's repaint.
+  clock.Set(2, 3, 2026, 10, 37, 0);
+  mainWindow.HandleMessage(WM_TIMER, 1);
+  Save(mainWindow, "main_window_running");
+  if (TActivityTray* tray = mainWindow.GetTray()) {
+    tray->Icon().UpdateMenu();
+    QMenu& menu = tray->Icon().Menu();
+    menu.popup(QPoint(0, 0));
+    const std::string path = (Folder / "tray_menu.png").string();
+    if (menu.grab().save(QString::fromStdString(path))) {
+      std::printf("%s\n", path.c_str());
+    } else {
+      ++Failures;
+    }
+    menu.hide();
+  }
 
   SaveDialog(
       "new_log_dialog",
@@ -100,7 +116,7 @@ int main(int argc, char* argv[]) {
       },
       [&] {
         NewLogTransfer names{};
-        TNewDialog(&main_window, names).Execute();
+        TNewDialog(&mainWindow, names).Execute();
       });
 
   SetClock([] { return TLogTime::FromLocal(2, 3, 2026, 10, 2, 0).ToUnix(); });
@@ -110,12 +126,12 @@ int main(int argc, char* argv[]) {
         dialog.Type(IDC_STOPPED_ACTIVITY, "Reviewed the new layout with the team");
       },
       [&] {
-        TLogItem item = main_window.GetCurrentActivity();
-        RunStopDialog(item, &main_window, TLogTime::Now(), 1);
+        TLogItem item = mainWindow.GetCurrentActivity();
+        RunStopDialog(item, &mainWindow, TLogTime::Now(), 1);
       });
 
   {
-    TGaugeWindow gauge(&main_window, "Sorting Log", 40);
+    TGaugeWindow gauge(&mainWindow, "Sorting Log", 40);
     gauge.Create();
     gauge.ShowWindow(SW_SHOW);
     gauge.SetGaugeValue(17);
@@ -132,23 +148,23 @@ int main(int argc, char* argv[]) {
     CopyToField(summary.LastDate, "02/03/2026");
     CopyToField(summary.LastTime, "10:02 AM");
     CopyToField(summary.TotalTime, "212:45");
-    TInfoDialog(&main_window, summary).Execute();
+    TInfoDialog(&mainWindow, summary).Execute();
   });
 
   SaveDialog("export_dialog", {}, [&] {
     TExportTransfer transfer = MakeExportTransfer(LogOptions);
-    TExportDialog(&main_window, transfer).Execute();
+    TExportDialog(&mainWindow, transfer).Execute();
   });
   {
     TLogOptions other = LogOptions;
     other.FieldDelimiter = ';';
     SaveDialog("export_dialog_other", {}, [&] {
       TExportTransfer transfer = MakeExportTransfer(other);
-      TExportDialog(&main_window, transfer).Execute();
+      TExportDialog(&mainWindow, transfer).Execute();
     });
   }
 
-  SaveDialog("about_dialog", {}, [&] { TAboutDialog(&main_window, IDD_ABOUT).Execute(); });
+  SaveDialog("about_dialog", {}, [&] { TAboutDialog(&mainWindow, IDD_ABOUT).Execute(); });
 
   SaveDialog(
       "enter_new_activity_dialog",
@@ -160,11 +176,11 @@ int main(int argc, char* argv[]) {
       },
       [&] {
         TLogItem item;
-        RunEntryDialog(item, &main_window, 129, TEntryForm::New);
+        RunEntryDialog(item, &mainWindow, 129, TEntryForm::New);
       });
   SaveDialog("edit_activity_dialog", {}, [&] {
     TLogItem item = MakeEntry(12, 1, 2026, 9, 0, 11, 30, "Kick-off meeting\r\nwith the client");
-    RunEntryDialog(item, &main_window, 3, TEntryForm::Edit);
+    RunEntryDialog(item, &mainWindow, 3, TEntryForm::Edit);
   });
 
   // The list window over a few entries, with and without the header band
@@ -176,8 +192,8 @@ int main(int argc, char* argv[]) {
         MakeEntry(2, 3, 2026, 9, 14, 10, 2, "Reviewed the new layout with the team")}) {
     AppendLogEntry(entry);
   }
-  main_window.HandleMessage(WM_COMMAND, MAKEWPARAM(IDM_LIST_EDIT, 0));
-  if (TWindow* list = main_window.GetListWindow()) {
+  mainWindow.HandleMessage(WM_COMMAND, MAKEWPARAM(IDM_LIST_EDIT, 0));
+  if (TWindow* list = mainWindow.GetListWindow()) {
     list->MoveWindow(40, 40, 620, 200);
     static_cast<TListWindow*>(list)->GetList().SetSelIndex(1);
     Save(*list, "list_window");
@@ -194,19 +210,18 @@ int main(int argc, char* argv[]) {
   // The report window over a week of entries with categories, by day and by
   // category.
   SetClock([] { return TLogTime::FromLocal(6, 3, 2026, 17, 30, 0).ToUnix(); });
-  for (const TLogItem& entry :
-       {MakeEntry(2, 3, 2026, 13, 0, 17, 15, "Website: home page #design"),
-        MakeEntry(3, 3, 2026, 8, 30, 12, 0, "Website: menus #design"),
-        MakeEntry(3, 3, 2026, 13, 0, 14, 30, "Admin: invoices"),
-        MakeEntry(4, 3, 2026, 9, 0, 16, 45, "Shop: checkout #backend"),
-        MakeEntry(5, 3, 2026, 9, 15, 11, 0, "Website: review with Ann"),
-        MakeEntry(5, 3, 2026, 14, 0, 15, 0, "Admin: mail"),
-        MakeEntry(6, 3, 2026, 8, 0, 10, 30, "Shop: payment tests #backend"),
-        MakeEntry(6, 3, 2026, 11, 0, 12, 0, "Reading")}) {
+  for (const TLogItem& entry : {MakeEntry(2, 3, 2026, 13, 0, 17, 15, "Website: home page #design"),
+                                MakeEntry(3, 3, 2026, 8, 30, 12, 0, "Website: menus #design"),
+                                MakeEntry(3, 3, 2026, 13, 0, 14, 30, "Admin: invoices"),
+                                MakeEntry(4, 3, 2026, 9, 0, 16, 45, "Shop: checkout #backend"),
+                                MakeEntry(5, 3, 2026, 9, 15, 11, 0, "Website: review with Ann"),
+                                MakeEntry(5, 3, 2026, 14, 0, 15, 0, "Admin: mail"),
+                                MakeEntry(6, 3, 2026, 8, 0, 10, 30, "Shop: payment tests #backend"),
+                                MakeEntry(6, 3, 2026, 11, 0, 12, 0, "Reading")}) {
     AppendLogEntry(entry);
   }
-  main_window.HandleMessage(WM_COMMAND, MAKEWPARAM(IDM_REPORT, 0));
-  for (TWindow* child : main_window.GetChildren()) {
+  mainWindow.HandleMessage(WM_COMMAND, MAKEWPARAM(IDM_REPORT, 0));
+  for (TWindow* child : mainWindow.GetChildren()) {
     auto* report = dynamic_cast<TReportWindow*>(child);
     if (!report)
       continue;
@@ -219,6 +234,6 @@ int main(int argc, char* argv[]) {
     break;
   }
 
-  main_window.CanClose();
+  mainWindow.CanClose();
   return Failures == 0 ? 0 : 1;
 }

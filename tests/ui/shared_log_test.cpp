@@ -3,10 +3,13 @@
 // holds the log, and a file that is no log never blocks the window.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "log/log_options.h"
 #include "log/log_presence.h"
 #include "log/log_reader.h"
+#include "log/log_sort.h"
 #include "log/log_store.h"
 #include "platform/testing/dialog_driver.h"
 #include "platform/testing/file_dialog_script.h"
@@ -30,11 +33,7 @@ class SharedLogTest : public UiFixture {
   // What another program does: its own memory of the log, one entry added.
   void AddElsewhere(const std::string& path, const TLogItem& entry) {
     const TLogOptions window = LogOptions;
-    LogOptions = TLogOptions();
-    LogOptions.SetStartValues();
-    TLogOptions opened = LogOptions;
-    ASSERT_TRUE(OpenLogFile(path, opened).Ok());
-    LogOptions = opened;
+    ASSERT_TRUE(OpenCurrentLog(path).Ok());
     const TStoreResult added = AppendLogEntry(entry);
     LogOptions = window;
     ASSERT_TRUE(added.Ok()) << added.Message();
@@ -84,6 +83,25 @@ TEST_F(SharedLogTest, TheWindowSaysItHoldsTheLogUntilItClosesIt) {
   EXPECT_TRUE(IsLogOpenInWindow(path));
   // Sorting replaces the file; the window holds the new one.
   SendCommand(*window, IDM_SORT);
+  EXPECT_TRUE(IsLogOpenInWindow(path));
+  // Another program's sort replaces it too, and the new file is unheld until
+  // the window's next change of the log takes its presence there.
+  const pid_t other = fork();
+  if (other == 0) {
+    // The child's copy of the window's hold closes without letting go of it:
+    // the lock belongs to the open file, which the window still has.
+    ReleaseLogPresence();
+    _exit(SortLogEntries().Ok() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_FALSE(IsLogOpenInWindow(path));
+  Clock.Set(2, 3, 1995, 9, 0, 0);
+  SendCommand(*window, IDM_START_STOP);
+  TDialogScript script;
+  script.Then([](TDialogDriver& dialog) { dialog.Click(IDOK); });
+  SendCommand(*window, IDM_START_STOP);
   EXPECT_TRUE(IsLogOpenInWindow(path));
   SendCommand(*window, IDM_FILE_CLOSE);
   EXPECT_FALSE(IsLogOpenInWindow(path));

@@ -13,7 +13,9 @@ UiFixture::~UiFixture() {
   SetHelpViewer(std::move(PreviousHelp));
   SetScreenSizeForTesting(std::nullopt);
   SettingsPath.clear();
+  SettingsFolder.clear();
   HelpPath.clear();
+  CommandLineLog.clear();
 }
 
 std::string UiFixture::SettingsText() const {
