@@ -73,6 +73,18 @@ std::tm FromUnix(std::int64_t unix_seconds) {
   return local;
 }
 
+std::int64_t ReadLocal(int day, int month, int year, int hour, int minute, int second, int dst) {
+  std::tm local{};
+  local.tm_mday = day;
+  local.tm_mon = month - 1;
+  local.tm_year = year - 1900;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_sec = second;
+  local.tm_isdst = dst;
+  return static_cast<std::int64_t>(std::mktime(&local));
+}
+
 std::tm Today() {
   return FromUnix(ClockNow());
 }
@@ -82,15 +94,7 @@ std::int64_t ToUnix(int day, int month, int year, int hour, int minute, int seco
           FirstInstant(day, month, year, hour, minute, second))
     return *first;
   // A time the clocks skip: where the C library puts it.
-  std::tm local{};
-  local.tm_mday = day;
-  local.tm_mon = month - 1;
-  local.tm_year = year - 1900;
-  local.tm_hour = hour;
-  local.tm_min = minute;
-  local.tm_sec = second;
-  local.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&local));
+  return ReadLocal(day, month, year, hour, minute, second, -1);
 }
 
 }  // namespace local_time

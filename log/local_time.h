@@ -8,6 +8,9 @@ namespace local_time {
 
 // The local calendar time of a Unix instant.
 std::tm FromUnix(std::int64_t unix_seconds);
+// The C library's reading of a local calendar time as daylight time (`dst`
+// 1), as standard time (0) or as it finds (-1), whether or not it is shown.
+std::int64_t ReadLocal(int day, int month, int year, int hour, int minute, int second, int dst);
 // Today's local calendar time, from the clock.
 std::tm Today();
 // The Unix instant at which the local calendar shows that day and time;

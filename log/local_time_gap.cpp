@@ -1,7 +1,5 @@
 #include "log/local_time_gap.h"
 
-#include <ctime>
-
 #include "log/local_time.h"
 
 namespace local_time {
@@ -12,19 +10,11 @@ std::optional<std::int64_t> FirstInstant(int day, int month, int year, int hour,
   // The C library takes a time as standard or as daylight time when told
   // which; each reading that gives back the same calendar time is a real one.
   for (const int dst : {1, 0}) {
-    std::tm local{};
-    local.tm_mday = day;
-    local.tm_mon = month - 1;
-    local.tm_year = year - 1900;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = dst;
-    const std::time_t t = std::mktime(&local);
-    const std::tm shown = FromUnix(static_cast<std::int64_t>(t));
+    const std::int64_t t = ReadLocal(day, month, year, hour, minute, second, dst);
+    const std::tm shown = FromUnix(t);
     if (shown.tm_mday == day && shown.tm_mon == month - 1 && shown.tm_year == year - 1900 &&
         shown.tm_hour == hour && shown.tm_min == minute && (!first || t < *first)) {
-      first = static_cast<std::int64_t>(t);
+      first = t;
     }
   }
   return first;

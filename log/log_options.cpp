@@ -5,15 +5,23 @@ TLogOptions LogOptions;
 // The values themselves are the member initializers of TLogOptions.
 void TLogOptions::SetNewLogDefaults() {
   const TLogOptions defaults;
-  FieldDelimiter = defaults.FieldDelimiter;
-  RecordDelimiter = defaults.RecordDelimiter;
-  RemoveReturns = defaults.RemoveReturns;
-  FieldHeaders = defaults.FieldHeaders;
-  IncludeDuration = defaults.IncludeDuration;
-  IncludeTotalDuration = defaults.IncludeTotalDuration;
-  ShowDuration = defaults.ShowDuration;
-  ShowHeaders = defaults.ShowHeaders;
-  DeleteConfirm = defaults.DeleteConfirm;
+  TakeExportOptions(defaults);
+  TakeListOptions(defaults);
+}
+
+void TLogOptions::TakeExportOptions(const TLogOptions& from) {
+  FieldDelimiter = from.FieldDelimiter;
+  RecordDelimiter = from.RecordDelimiter;
+  RemoveReturns = from.RemoveReturns;
+  FieldHeaders = from.FieldHeaders;
+  IncludeDuration = from.IncludeDuration;
+  IncludeTotalDuration = from.IncludeTotalDuration;
+}
+
+void TLogOptions::TakeListOptions(const TLogOptions& from) {
+  ShowDuration = from.ShowDuration;
+  ShowHeaders = from.ShowHeaders;
+  DeleteConfirm = from.DeleteConfirm;
 }
 
 void TLogOptions::SetStartValues() {

@@ -34,6 +34,10 @@ struct TLogOptions {
   void SetStartValues();
   // The options of a new log: delimiters, switches and list options.
   void SetNewLogDefaults();
+  // The two delimiters and the four export switches of `from`.
+  void TakeExportOptions(const TLogOptions& from);
+  // The three list options of `from`.
+  void TakeListOptions(const TLogOptions& from);
 };
 
 extern TLogOptions LogOptions;

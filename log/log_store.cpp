@@ -1,6 +1,8 @@
 // The changes made in place: appends, header writes, the run state.
 #include "log/log_store.h"
 
+#include <functional>
+
 #include "log/atomic_replace.h"
 #include "log/locked_log.h"
 #include "log/log_format.h"
@@ -23,6 +25,24 @@ TStoreResult WriteHeader(TLockedLog& log, const TLogOptions& values, std::uint32
   const TLogOptions& disk = log.Header();
   const std::string header = log_header::Rewritten(log.HeaderBytes(), disk, values, count, end);
   return log.WriteAndSync(disk.CountPos, std::string_view(header).substr(disk.CountPos));
+}
+
+// Writes the header again with the fields `change` sets in the disk's
+// values; `change` may first write into the log, and its failure leaves the
+// header as it was.
+TStoreResult ChangeHeader(const std::function<TStoreResult(TLockedLog&, TLogOptions&)>& change) {
+  TLockedLog log;
+  if (TStoreResult locked = log.Lock(LogOptions.FileName); !locked.Ok())
+    return locked;
+  TLogOptions values = log.Header();
+  TStoreResult result = change(log, values);
+  if (result.Ok())
+    result = WriteHeader(log, values, values.EntryCount, values.RunningEntryPos);
+  if (TStoreResult unlocked = log.Unlock(); result.Ok())
+    result = unlocked;
+  if (result.Ok())
+    store_rewrite::AdoptOffsets(values, values.EntryCount, values.RunningEntryPos);
+  return result;
 }
 
 // An append to a log with an activity parked where the record goes: the
@@ -93,50 +113,26 @@ TStoreResult StoreStoppedActivity(const TLogItem& entry) {
 }
 
 TStoreResult WriteListOptions() {
-  TLockedLog log;
-  if (TStoreResult locked = log.Lock(LogOptions.FileName); !locked.Ok())
-    return locked;
-  TLogOptions values = log.Header();
-  values.ShowHeaders = LogOptions.ShowHeaders;
-  values.ShowDuration = LogOptions.ShowDuration;
-  values.DeleteConfirm = LogOptions.DeleteConfirm;
-  TStoreResult result = WriteHeader(log, values, values.EntryCount, values.RunningEntryPos);
-  if (TStoreResult unlocked = log.Unlock(); result.Ok())
-    result = unlocked;
-  if (result.Ok())
-    store_rewrite::AdoptOffsets(values, values.EntryCount, values.RunningEntryPos);
-  return result;
+  return ChangeHeader([](TLockedLog&, TLogOptions& values) {
+    values.TakeListOptions(LogOptions);
+    return TStoreResult();
+  });
 }
 
 TStoreResult WriteExportOptions() {
-  TLockedLog log;
-  if (TStoreResult locked = log.Lock(LogOptions.FileName); !locked.Ok())
-    return locked;
-  TLogOptions values = log.Header();
-  values.FieldDelimiter = LogOptions.FieldDelimiter;
-  values.RecordDelimiter = LogOptions.RecordDelimiter;
-  values.RemoveReturns = LogOptions.RemoveReturns;
-  values.FieldHeaders = LogOptions.FieldHeaders;
-  values.IncludeDuration = LogOptions.IncludeDuration;
-  values.IncludeTotalDuration = LogOptions.IncludeTotalDuration;
-  TStoreResult result = WriteHeader(log, values, values.EntryCount, values.RunningEntryPos);
-  if (TStoreResult unlocked = log.Unlock(); result.Ok())
-    result = unlocked;
-  if (result.Ok())
-    store_rewrite::AdoptOffsets(values, values.EntryCount, values.RunningEntryPos);
-  return result;
+  return ChangeHeader([](TLockedLog&, TLogOptions& values) {
+    values.TakeExportOptions(LogOptions);
+    return TStoreResult();
+  });
 }
 
 TStoreResult SaveRunState(const TLogItem& current) {
-  TLockedLog log;
-  if (TStoreResult locked = log.Lock(LogOptions.FileName); !locked.Ok())
-    return locked;
-  TLogOptions values = log.Header();
-  values.Running = LogOptions.Running;
-  TStoreResult result;
-  if (values.Running == 1 && !log.EntryEnd().Ok())
-    return log.EntryEnd();
-  if (values.Running == 1) {
+  return ChangeHeader([&](TLockedLog& log, TLogOptions& values) {
+    values.Running = LogOptions.Running;
+    if (values.Running != 1)
+      return TStoreResult();
+    if (!log.EntryEnd().Ok())
+      return log.EntryEnd();
     // Only the date and start of the parked record are read back, so a text
     // too long for a record is cut rather than refused.
     TLogItem parked = current;
@@ -144,13 +140,6 @@ TStoreResult SaveRunState(const TLogItem& current) {
       parked.Activity.resize(TLogItem::kMaxStoredText);
     std::string record;
     EncodeEntryRecord(record, parked.View());
-    result = log.WriteAndSync(values.RunningEntryPos, record);
-  }
-  if (result.Ok())
-    result = WriteHeader(log, values, values.EntryCount, values.RunningEntryPos);
-  if (TStoreResult unlocked = log.Unlock(); result.Ok())
-    result = unlocked;
-  if (result.Ok())
-    store_rewrite::AdoptOffsets(values, values.EntryCount, values.RunningEntryPos);
-  return result;
+    return log.WriteAndSync(values.RunningEntryPos, record);
+  });
 }

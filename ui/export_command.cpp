@@ -18,12 +18,7 @@ namespace {
 // The options stay stored even when the user then cancels the file's name.
 bool StoreExportOptions(TWindow* owner, const TLogOptions& chosen) {
   const TLogOptions previous = LogOptions;
-  LogOptions.FieldDelimiter = chosen.FieldDelimiter;
-  LogOptions.RecordDelimiter = chosen.RecordDelimiter;
-  LogOptions.RemoveReturns = chosen.RemoveReturns;
-  LogOptions.FieldHeaders = chosen.FieldHeaders;
-  LogOptions.IncludeDuration = chosen.IncludeDuration;
-  LogOptions.IncludeTotalDuration = chosen.IncludeTotalDuration;
+  LogOptions.TakeExportOptions(chosen);
   if (ReportStoreResult(owner, WriteExportOptions()))
     return true;
   LogOptions = previous;

@@ -1,7 +1,7 @@
 #include "platform/gui/button.h"
 
-#include "platform/core/code_page_1252.h"
 #include "platform/gui/control_widgets.h"
+#include "platform/gui/qt_text.h"
 
 TButton::TButton(TWindow* parent, int id, std::string_view text, int x, int y, int w, int h,
                  bool isDefault)
@@ -26,6 +26,6 @@ void TButton::InitWidget(QWidget& widget) {
 
 void TButton::ShowCaption() {
   if (auto* button = qobject_cast<QPushButton*>(GetHandle())) {
-    button->setText(QString::fromStdString(Cp1252ToUtf8(Title)));
+    button->setText(QtText(Title));
   }
 }

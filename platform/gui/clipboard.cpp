@@ -4,9 +4,10 @@
 #include <QGuiApplication>
 
 #include "platform/core/code_page_1252.h"
+#include "platform/gui/qt_text.h"
 
 void SetClipboardText(std::string_view text) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(Cp1252ToUtf8(text)));
+  QGuiApplication::clipboard()->setText(QtText(text));
 }
 
 std::string GetClipboardText() {

@@ -7,6 +7,7 @@
 
 #include "platform/core/code_page_1252.h"
 #include "platform/gui/control_widgets.h"
+#include "platform/gui/qt_text.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ std::string ControlText(const QWidget* control) {
 void SetControlText(QWidget* control, std::string_view text) {
   if (!control)
     return;
-  const QString string = QString::fromStdString(Cp1252ToUtf8(text));
+  const QString string = QtText(text);
   if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(string);
   } else if (auto* line = qobject_cast<QLineEdit*>(control)) {

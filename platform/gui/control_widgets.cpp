@@ -6,17 +6,14 @@
 #include <QPainter>
 
 #include "platform/core/code_page_1252.h"
-#include "platform/gui/dc.h"
 #include "platform/core/validator.h"
+#include "platform/gui/dc.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/window_bridge.h"
 
 namespace {
 
 constexpr const char* IdProperty = "kestravoControlId";
-
-QString FromCp1252(const std::string& bytes) {
-  return QString::fromStdString(Cp1252ToUtf8(bytes));
-}
 
 // Upper case within code page 1252: a letter whose capital the code page
 // cannot hold stays as it is.
@@ -85,7 +82,7 @@ std::optional<QString> TEditRules::Accept(const QString& text, bool suppressFill
   const int length = static_cast<int>(bytes.size()) + (LineBreaksAreTwoBytes ? lineBreaks : 0);
   if (MaxBytes >= 0 && length > MaxBytes)
     return std::nullopt;
-  return FromCp1252(bytes);
+  return QtText(bytes);
 }
 
 QValidator::State TLineEditFilter::validate(QString& input, int& pos) const {
@@ -167,7 +164,7 @@ int TListBoxModel::rowCount(const QModelIndex& parent) const {
 QVariant TListBoxModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
     return {};
-  return FromCp1252(LineTexts[static_cast<std::size_t>(index.row())]);
+  return QtText(LineTexts[static_cast<std::size_t>(index.row())]);
 }
 
 int TListBoxModel::Insert(int index, std::string line) {

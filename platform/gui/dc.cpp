@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/core/code_page_1252.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/font_mapping.h"
+#include "platform/gui/qt_text.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void TDC::FillRect(const TRect& rect, const TBrush& brush) {
 void TDC::TextOut(int x, int y, std::string_view text) {
   if (!Painter)
     return;
-  const QString string = QString::fromStdString(Cp1252ToUtf8(text));
+  const QString string = QtText(text);
   const QFontMetrics metrics(Painter->font());
   const QRect cell(x, y, metrics.horizontalAdvance(string), metrics.height());
   Painter->fillRect(cell, ToQColor(BkColor));
@@ -45,7 +45,7 @@ TSize TDC::GetTextExtent(std::string_view text) const {
   if (!Painter)
     return {};
   const QFontMetrics metrics(Painter->font());
-  const QString string = QString::fromStdString(Cp1252ToUtf8(text));
+  const QString string = QtText(text);
   return {metrics.horizontalAdvance(string), metrics.height()};
 }
 

@@ -13,16 +13,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/core/code_page_1252.h"
 #include "platform/gui/control_widgets.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/window_messages.h"
 #include "platform/resources/image_resource.h"
 
 namespace {
-
-QString Text(const std::string& cp1252) {
-  return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
 
 Qt::Alignment EditAlignment(std::uint32_t style) {
   if (style & ES_CENTER)
@@ -55,7 +51,7 @@ QWidget* MakeEdit(QWidget& dialog, const TControlTemplate& control) {
                                                             : Qt::ScrollBarAlwaysOff);
     if (!(style & WS_BORDER))
       edit->setFrameShape(QFrame::NoFrame);
-    edit->setPlainText(Text(control.Text));
+    edit->setPlainText(QtText(control.Text));
     return edit;
   }
   auto* edit = new QLineEdit(&dialog);
@@ -66,8 +62,8 @@ QWidget* MakeEdit(QWidget& dialog, const TControlTemplate& control) {
                    [filter](const QString& text) { filter->Previous = text; });
   edit->setAlignment(EditAlignment(style));
   edit->setFrame((style & WS_BORDER) != 0);
-  SetAcceptedText(*edit, Text(control.Text));
-  edit->setText(Text(control.Text));
+  SetAcceptedText(*edit, QtText(control.Text));
+  edit->setText(QtText(control.Text));
   return edit;
 }
 
@@ -86,14 +82,14 @@ QWidget* MakeIcon(QWidget& dialog, const TControlTemplate& control) {
 QAbstractButton* MakeButton(QWidget& dialog, const TControlTemplate& control) {
   switch (control.Kind) {
     case TControlKind::AutoCheckBox:
-      return new QCheckBox(Text(control.Text), &dialog);
+      return new QCheckBox(QtText(control.Text), &dialog);
     case TControlKind::AutoRadioButton: {
       // The button group keeps one checked; auto-exclusive tells screen
       // readers it is a radio button, not a check box.
-      return new QRadioButton(Text(control.Text), &dialog);
+      return new QRadioButton(QtText(control.Text), &dialog);
     }
     default: {
-      auto* button = new TButtonWidget(Text(control.Text), &dialog);
+      auto* button = new TButtonWidget(QtText(control.Text), &dialog);
       button->setAutoDefault(true);
       button->setDefault(control.Kind == TControlKind::DefPushButton ||
                          (control.Style & 0x0F) == BS_DEFPUSHBUTTON);
@@ -282,7 +278,7 @@ TDialogControls BuildDialogControls(QWidget& dialog, const TDialogTemplate& dial
         widget = MakeEdit(dialog, control);
         break;
       case TControlKind::Static: {
-        auto* label = new QLabel(Text(control.Text), &dialog);
+        auto* label = new QLabel(QtText(control.Text), &dialog);
         label->setWordWrap(true);
         label->setAlignment(StaticAlignment(control.Style));
         label->setTextFormat(Qt::PlainText);
@@ -290,7 +286,7 @@ TDialogControls BuildDialogControls(QWidget& dialog, const TDialogTemplate& dial
         break;
       }
       case TControlKind::GroupBox: {
-        auto* group = new TGroupBoxWidget(Text(control.Text), &dialog);
+        auto* group = new TGroupBoxWidget(QtText(control.Text), &dialog);
         group->setAttribute(Qt::WA_TransparentForMouseEvents);
         groupBoxes.push_back(group);
         widget = group;

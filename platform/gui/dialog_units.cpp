@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <QStyle>
 
-#include "platform/core/code_page_1252.h"
 #include "platform/gui/font_mapping.h"
+#include "platform/gui/qt_text.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ int MulDiv(int value, int numerator, int denominator) {
 
 // The text as shown: "&&" is an ampersand, a single "&" marks the mnemonic.
 QString ShownText(const std::string& cp1252) {
-  const QString text = QString::fromStdString(Cp1252ToUtf8(cp1252));
+  const QString text = QtText(cp1252);
   QString shown;
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (text[i] == QLatin1Char('&') && i + 1 < text.size())

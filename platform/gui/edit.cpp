@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QTextCursor>
 
-#include "platform/core/code_page_1252.h"
 #include "platform/gui/control_widgets.h"
 #include "platform/gui/edit_assist.h"
 #include "platform/gui/message_beep.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/window_messages.h"
 
 TEdit::TEdit(TWindow* parent, int resourceId, int textLength)
@@ -43,9 +43,9 @@ void TEdit::InitWidget(QWidget& widget) {
   }
   if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
     line->setMaxLength(GetTextLength() - 1);
-    line->setPlaceholderText(QString::fromStdString(Cp1252ToUtf8(CueBanner)));
+    line->setPlaceholderText(QtText(CueBanner));
     if (!FromResource) {
-      line->setText(QString::fromStdString(Cp1252ToUtf8(GetCaption())));
+      line->setText(QtText(GetCaption()));
       QObject::connect(line, &QLineEdit::textChanged, line,
                        [line] { NotifyParent(*line, EN_CHANGE); });
     }
@@ -59,7 +59,7 @@ void TEdit::InitWidget(QWidget& widget) {
 void TEdit::SetCueBanner(std::string_view text) {
   CueBanner = std::string(text);
   if (auto* line = qobject_cast<QLineEdit*>(GetHandle()))
-    line->setPlaceholderText(QString::fromStdString(Cp1252ToUtf8(CueBanner)));
+    line->setPlaceholderText(QtText(CueBanner));
 }
 
 void TEdit::SetValidator(TValidator* validator) {

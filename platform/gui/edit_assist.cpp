@@ -8,14 +8,11 @@
 
 #include "platform/core/code_page_1252.h"
 #include "platform/gui/control_widgets.h"
+#include "platform/gui/qt_text.h"
 
 namespace {
 
 constexpr const char* kBytesLeftName = "kestravo-bytes-left";
-
-QString FromBytes(const std::string& cp1252) {
-  return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
 
 QString TextOf(const QWidget& edit) {
   if (auto* line = qobject_cast<const QLineEdit*>(&edit))
@@ -68,7 +65,7 @@ int StoredBytes(QWidget& edit) {
 void AttachCompletions(QWidget& edit, const std::vector<std::string>& texts) {
   auto* model = new QStandardItemModel(&edit);
   for (const std::string& text : texts) {
-    QString full = FromBytes(text);
+    QString full = QtText(text);
     full.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     auto* item = new QStandardItem;
     item->setData(full, Qt::EditRole);

@@ -4,13 +4,12 @@
 #include <QString>
 #include <cstdlib>
 
-#include "platform/core/code_page_1252.h"
+#include "platform/gui/qt_text.h"
 
 namespace {
 
 bool SameFace(std::string_view face, const char* name) {
-  return QString::fromStdString(Cp1252ToUtf8(face))
-             .compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+  return QtText(face).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace

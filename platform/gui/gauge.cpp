@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/core/code_page_1252.h"
 #include "platform/gui/dc.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/window_bridge.h"
 
 namespace {
@@ -106,7 +106,7 @@ void TGauge::Paint(TDC& dc, bool, TRect&) {
 
   // The label reads in the background colour over the bar, in the bar's
   // colour beside it.
-  const QString label = QString::fromStdString(Cp1252ToUtf8(GetLabel()));
+  const QString label = QtText(GetLabel());
   painter.save();
   painter.setClipRect(done);
   painter.setPen(ToQColor(dc.GetBkColor()));

@@ -6,38 +6,11 @@
 #include <QProxyStyle>
 #include <QStyle>
 
-#include "platform/core/code_page_1252.h"
-#include "platform/gui/command_enabler.h"
+#include "platform/gui/action_enabler.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/window_bridge.h"
 
 namespace {
-
-QString Text(const std::string& cp1252) {
-  return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
-// Sets a menu item from the command enabler of its window.
-class TMenuItemEnabler : public TCommandEnabler {
- public:
-  TMenuItemEnabler(QAction& action, unsigned id) : TCommandEnabler(id), Action(action) {}
-
-  void Enable(bool enable) override {
-    TCommandEnabler::Enable(enable);
-    Action.setEnabled(enable);
-  }
-  void SetText(std::string_view text) override {
-    TCommandEnabler::SetText(text);
-    Action.setText(QString::fromStdString(Cp1252ToUtf8(text)));
-  }
-  void SetCheck(int state) override {
-    TCommandEnabler::SetCheck(state);
-    Action.setCheckable(true);
-    Action.setChecked(state == BF_CHECKED);
-  }
-
- private:
-  QAction& Action;
-};
 
 // The application's style, with items after a separator of the menu bar
 // placed at its right end.
@@ -60,14 +33,14 @@ TWindow* OwnerOf(const QWidget* widget) {
 }
 
 QMenu* BuildPopup(const TMenuItemTemplate& popup, QWidget& bar) {
-  auto* menu = new QMenu(Text(popup.Text), &bar);
+  auto* menu = new QMenu(QtText(popup.Text), &bar);
   for (const TMenuItemTemplate& item : popup.Items) {
     if (item.Separator) {
       menu->addSeparator();
     } else if (item.IsPopup()) {
       menu->addMenu(BuildPopup(item, bar));
     } else {
-      QAction* action = menu->addAction(Text(item.Text));
+      QAction* action = menu->addAction(QtText(item.Text));
       const auto id = static_cast<unsigned>(item.Id);
       action->setData(id);
       QObject::connect(action, &QAction::triggered, &bar, [&bar, id] {
@@ -83,7 +56,7 @@ QMenu* BuildPopup(const TMenuItemTemplate& popup, QWidget& bar) {
     for (QAction* action : menu->actions()) {
       if (action->isSeparator() || action->menu())
         continue;
-      TMenuItemEnabler enabler(*action, action->data().toUInt());
+      TActionEnabler enabler(*action, action->data().toUInt(), TActionEnabler::TMenu::Bar);
       window->EvCommandEnable(enabler);
     }
   });

@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "platform/core/code_page_1252.h"
 #include "platform/core/message_box.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/window.h"
 
 namespace {
@@ -20,8 +20,7 @@ QString Native(std::string_view path) {
 
 // "Text Files (*.txt)|*.txt|" as Qt's name filters.
 QStringList NameFilters(const std::string& filter) {
-  const QStringList parts =
-      QString::fromStdString(Cp1252ToUtf8(filter)).split(QLatin1Char('|'), Qt::KeepEmptyParts);
+  const QStringList parts = QtText(filter).split(QLatin1Char('|'), Qt::KeepEmptyParts);
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));

@@ -5,8 +5,8 @@
 #include <QAccessibleWidget>
 #include <map>
 
-#include "platform/core/code_page_1252.h"
 #include "platform/gui/owner_data_list_box.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/window_bridge.h"
 
 namespace {
@@ -121,7 +121,7 @@ QString TOwnerDataRow::text(QAccessible::Text kind) const {
   const TOwnerDataListBox* box = List.Box();
   if (kind != QAccessible::Name || !box)
     return {};
-  return QString::fromStdString(Cp1252ToUtf8(box->GetString(Row)));
+  return QtText(box->GetString(Row));
 }
 
 QRect TOwnerDataRow::rect() const {

@@ -7,9 +7,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/core/code_page_1252.h"
 #include "platform/gui/control_widgets.h"
 #include "platform/gui/owner_data_accessible.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/window_bridge.h"
 
 // The widget: paints the lines in view from the owner's source, and selects
@@ -64,7 +64,7 @@ class TOwnerDataView : public QAbstractScrollArea {
         painter.fillRect(line, colors.highlight());
       painter.setPen(selected ? colors.highlightedText().color() : colors.text().color());
       painter.drawText(QPoint(TOwnerDataListBox::kTextLeft, line.top() + ascent),
-                       QString::fromStdString(Cp1252ToUtf8(owner->Source(row))));
+                       QtText(owner->Source(row)));
       if (selected && hasFocus()) {
         painter.setPen(QPen(colors.highlightedText().color(), 1, Qt::DotLine));
         painter.drawRect(line.adjusted(0, 0, -1, -1));

@@ -9,15 +9,12 @@
 #include <QPointer>
 
 #include "platform/core/code_page_1252.h"
+#include "platform/core/picture_validator.h"
 #include "platform/gui/control_widgets.h"
 #include "platform/gui/mask_editing.h"
-#include "platform/core/picture_validator.h"
+#include "platform/gui/qt_text.h"
 
 namespace {
-
-QString FromBytes(const std::string& bytes) {
-  return QString::fromStdString(Cp1252ToUtf8(bytes));
-}
 
 // Takes the line edit's keys that change its text and carries them out by the
 // mask's conventions; the other keys go on to the edit.
@@ -79,7 +76,7 @@ class TMaskKeys : public QObject {
       const TEditRules* rules = EditRulesOf(*Line);
       if (!rules)
         return false;
-      const std::optional<QString> accepted = rules->Accept(FromBytes(text), suppressFill);
+      const std::optional<QString> accepted = rules->Accept(QtText(text), suppressFill);
       if (!accepted)
         return false;
       text = Utf8ToCp1252(accepted->toStdString()).Bytes;
@@ -88,7 +85,7 @@ class TMaskKeys : public QObject {
   }
 
   void Show(const TMaskEditState& state) {
-    const QString text = FromBytes(state.Text);
+    const QString text = QtText(state.Text);
     if (text != Line->text()) {
       // The text has passed the rules already: the edit's own check would
       // fill in literals again that were just deleted.

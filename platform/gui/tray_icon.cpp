@@ -9,32 +9,12 @@
 #include <QSystemTrayIcon>
 
 #include "platform/core/code_page_1252.h"
-#include "platform/gui/command_enabler.h"
+#include "platform/gui/action_enabler.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/window.h"
 #include "platform/resources/image_resource.h"
 
 namespace {
-
-QString ToQt(std::string_view cp1252) {
-  return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
-class TTrayItemEnabler : public TCommandEnabler {
- public:
-  TTrayItemEnabler(QAction& action, unsigned id) : TCommandEnabler(id), Action(action) {}
-  void Enable(bool enable) override {
-    TCommandEnabler::Enable(enable);
-    Action.setEnabled(enable);
-  }
-  void SetText(std::string_view text) override {
-    TCommandEnabler::SetText(text);
-    // No accelerator acts in the desktop's menu, so its column is left out.
-    Action.setText(ToQt(text.substr(0, text.find('\t'))));
-  }
-
- private:
-  QAction& Action;
-};
 
 QPixmap Marked(QPixmap pixmap) {
   QPainter painter(&pixmap);
@@ -58,7 +38,7 @@ TTrayIcon::TTrayIcon(TWindow& owner, std::vector<TItem> menu, unsigned activateC
       ContextMenu->addSeparator();
       continue;
     }
-    QAction* action = ContextMenu->addAction(ToQt(item.Text));
+    QAction* action = ContextMenu->addAction(QtText(item.Text));
     const unsigned id = item.Id;
     action->setData(id);
     QObject::connect(action, &QAction::triggered, Icon.get(), [this, id] {
@@ -87,7 +67,7 @@ void TTrayIcon::UpdateMenu() {
   for (QAction* action : ContextMenu->actions()) {
     if (action->isSeparator())
       continue;
-    TTrayItemEnabler enabler(*action, action->data().toUInt());
+    TActionEnabler enabler(*action, action->data().toUInt(), TActionEnabler::TMenu::Tray);
     Owner.EvCommandEnable(enabler);
     if (modal)
       action->setEnabled(false);
@@ -109,7 +89,7 @@ void TTrayIcon::SetIcon(int iconId, bool marked) {
 }
 
 void TTrayIcon::SetTip(std::string_view text) {
-  Icon->setToolTip(ToQt(text));
+  Icon->setToolTip(QtText(text));
 }
 
 std::string TTrayIcon::GetTip() const {
@@ -118,5 +98,5 @@ std::string TTrayIcon::GetTip() const {
 
 void TTrayIcon::ShowMessage(std::string_view title, std::string_view text) {
   if (Icon->isVisible() && QSystemTrayIcon::supportsMessages())
-    Icon->showMessage(ToQt(title), ToQt(text), Icon->icon(), 5000);
+    Icon->showMessage(QtText(title), QtText(text), Icon->icon(), 5000);
 }

@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/core/code_page_1252.h"
 #include "platform/gui/application.h"
 #include "platform/gui/command_enabler.h"
 #include "platform/gui/dc.h"
 #include "platform/gui/font_mapping.h"
+#include "platform/gui/qt_text.h"
 #include "platform/gui/screen_fit.h"
 #include "platform/gui/window_bridge.h"
 #include "platform/gui/window_dispatch.h"
@@ -346,7 +346,7 @@ void TWindow::SetCaption(std::string_view text) {
 
 void TWindow::ShowCaption() {
   if (GetHandle()->isWindow()) {
-    GetHandle()->setWindowTitle(QString::fromStdString(Cp1252ToUtf8(Title)));
+    GetHandle()->setWindowTitle(QtText(Title));
   }
 }
 
