@@ -126,12 +126,7 @@ std::string CopyOfBenchLog(std::uint32_t count) {
 }
 
 void OpenBenchLog(const std::string& path) {
-  LogOptions = TLogOptions();
-  LogOptions.SetStartValues();
-  TLogOptions opened = LogOptions;
-  Require(OpenLogFile(path, opened));
-  LogOptions = std::move(opened);
-  LogOptions.HaveFile = 1;
+  Require(OpenCurrentLog(path));
 }
 
 std::string BenchFile(const std::string& name) {
@@ -142,9 +137,9 @@ void AtLogSizes(benchmark::internal::Benchmark* b) {
   b->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 }
 
-void ReportRates(benchmark::State& state, const TBenchLog& log, std::size_t held_before) {
+void ReportRates(benchmark::State& state, const TBenchLog& log, std::size_t heldBefore) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(log.FileBytes));
-  const double peak = static_cast<double>(memory_meter::PeakBytes() - held_before);
+  const double peak = static_cast<double>(memory_meter::PeakBytes() - heldBefore);
   state.counters["file_bytes"] = static_cast<double>(log.FileBytes);
   state.counters["peak_heap_bytes"] = peak;
   state.counters["peak_heap_per_file_byte"] = peak / static_cast<double>(log.FileBytes);

@@ -34,4 +34,4 @@ void AtLogSizes(benchmark::internal::Benchmark* b);
 
 // Reports the bytes of the file handled per second, and the heap the pass
 // held at its peak above what was held before: in bytes and per file byte.
-void ReportRates(benchmark::State& state, const TBenchLog& log, std::size_t held_before);
+void ReportRates(benchmark::State& state, const TBenchLog& log, std::size_t heldBefore);

@@ -8,12 +8,7 @@
 namespace cli {
 
 void OpenLog(const std::string& path) {
-  LogOptions = TLogOptions();
-  LogOptions.SetStartValues();
-  TLogOptions opened = LogOptions;
-  Require(OpenLogFile(path, opened));
-  LogOptions = std::move(opened);
-  LogOptions.HaveFile = 1;
+  Require(OpenCurrentLog(path));
 }
 
 TLogItem ReadParkedActivity() {

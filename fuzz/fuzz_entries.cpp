@@ -44,9 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   file.append(reinterpret_cast<const char*>(data) + 9, size - 9);
   fuzz::WriteBytes(path, file);
 
-  LogOptions = TLogOptions();
-  LogOptions.SetStartValues();
-  if (!OpenLogFile(path, LogOptions).Ok())
+  if (!OpenCurrentLog(path).Ok())
     return 0;
   std::uint32_t strict = 0;
   const bool whole = VisitEntries({}, [&](const TEntryView&, std::uint32_t) { ++strict; }).Ok();

@@ -67,6 +67,16 @@ TStoreResult OpenLogFile(const std::string& path, TLogOptions& log) {
   return ReadHeader(path, log, true);
 }
 
+TStoreResult OpenCurrentLog(const std::string& path) {
+  TLogOptions opened;
+  TStoreResult result = ReadHeader(path, opened, true);
+  if (!result.Ok())
+    return result;
+  opened.HaveFile = 1;
+  LogOptions = std::move(opened);
+  return result;
+}
+
 TStoreResult RefreshLogHeader() {
   TLogOptions read = LogOptions;
   TStoreResult result = ReadHeader(LogOptions.FileName, read, false);

@@ -46,6 +46,11 @@ TStoreResult CreateLogFile(const std::string& path, std::string project, std::st
 // FileName; its run-time fields stay.
 TStoreResult OpenLogFile(const std::string& path, TLogOptions& log);
 
+// Makes the log at `path` the open log: LogOptions takes what OpenLogFile
+// reads, the fields the file does not hold at their start values, and
+// HaveFile set. On failure LogOptions stays as it was.
+TStoreResult OpenCurrentLog(const std::string& path);
+
 // Reads the open log's count and offsets again into LogOptions, which other
 // programs change by adding entries; the options and the running flag are
 // the program's, and stay.

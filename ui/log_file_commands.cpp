@@ -78,25 +78,13 @@ void TMainWindow::OpenLog() {
 
 bool TMainWindow::OpenLogPath(const std::string& path) {
   // A file that cannot be opened as a log leaves the open log open.
-  TLogOptions opened = LogOptions;
-  TStoreResult result = OpenLogFile(path, opened);
-  if (!result.Ok()) {
-    // A file that is not a log has shown its own box.
-    if (result.GetCode() != TStoreResult::TCode::NotALog)
-      ReportStoreResult(this, result);
+  TLogOptions probe;
+  if (!ReportOpenResult(this, OpenLogFile(path, probe)))
     return false;
-  }
   if (LogOptions.HaveFile && !CloseLog())
     return false;
   // Opened again after the close, which may have written this very file.
-  opened = LogOptions;
-  if (result = OpenLogFile(path, opened); !result.Ok()) {
-    if (result.GetCode() != TStoreResult::TCode::NotALog)
-      ReportStoreResult(this, result);
-    return false;
-  }
-  LoadLog(opened);
-  return true;
+  return LoadLog(path);
 }
 
 void TMainWindow::SaveLogAs() {

@@ -137,24 +137,19 @@ void TMainWindow::ReopenLastLog() {
                "File Error", MB_OK | MB_ICONSTOP);
     return;
   }
-  TLogOptions opened = LogOptions;
-  const TStoreResult result = OpenLogFile(path, opened);
-  // A file that is not a log has shown its own box.
-  if (result.GetCode() != TStoreResult::TCode::NotALog)
-    ReportStoreResult(this, result);
-  if (result.Ok())
-    LoadLog(opened);
+  LoadLog(path);
 }
 
-void TMainWindow::LoadLog(const TLogOptions& opened) {
-  LogOptions = opened;
-  LogOptions.HaveFile = 1;
+bool TMainWindow::LoadLog(const std::string& path) {
+  if (!ReportOpenResult(this, OpenCurrentLog(path)))
+    return false;
   // A window that cannot say it holds the log works on without.
   HoldLogPresence(LogOptions.FileName);
   SetCaption(LogOptions.ProjectName);
   SetButtonText(LogOptions.Running == 1 ? kStopText : kStartText);
   if (LogOptions.Running == 1)
     ResumeStoredActivity();
+  return true;
 }
 
 void TMainWindow::SetButtonText(std::string_view text) {

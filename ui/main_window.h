@@ -80,9 +80,9 @@ class TMainWindow : public TFrameWindow {
   // Parks a running activity and records the state in the log before it is
   // closed; false when that failed and the user keeps the log open.
   bool SaveLogState();
-  // Makes the log just opened, whose header is `opened`, the open log and
-  // shows its state.
-  void LoadLog(const TLogOptions& opened);
+  // Makes the log at `path` the open log and shows its state, or says why it
+  // cannot be opened (false).
+  bool LoadLog(const std::string& path);
   void ReopenLastLog();
   void SetButtonText(std::string_view text);
   // The running face is drawn again at every whole minute while timing.

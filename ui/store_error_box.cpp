@@ -6,3 +6,9 @@ bool ReportStoreResult(HWND owner, const TStoreResult& result) {
   MessageBox(owner, result.Message(), "File Error", MB_OK | MB_ICONSTOP);
   return false;
 }
+
+bool ReportOpenResult(HWND owner, const TStoreResult& result) {
+  if (result.GetCode() == TStoreResult::TCode::NotALog)
+    return false;
+  return ReportStoreResult(owner, result);
+}

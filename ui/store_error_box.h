@@ -7,3 +7,7 @@
 // Shows `result` with the caption "File Error" and a stop icon when it is a
 // failure; returns whether it succeeded.
 bool ReportStoreResult(HWND owner, const TStoreResult& result);
+
+// The same for the opening of a log, where a file that is not a log has
+// shown its own box.
+bool ReportOpenResult(HWND owner, const TStoreResult& result);

@@ -1,6 +1,7 @@
 // Points, sizes and rectangles in pixels, with the Win32 field names.
 #pragma once
 
+// NOLINTBEGIN(readability-identifier-naming)
 struct TPoint {
   int x = 0, y = 0;
   constexpr TPoint() = default;
@@ -30,3 +31,4 @@ struct TRect {
   constexpr TSize Size() const { return {Width(), Height()}; }
   friend constexpr bool operator==(const TRect&, const TRect&) = default;
 };
+// NOLINTEND(readability-identifier-naming)

@@ -67,7 +67,7 @@ inline constexpr unsigned ODS_SELECTED = 0x0001;
 inline constexpr unsigned ODS_DISABLED = 0x0004;
 inline constexpr unsigned ODS_FOCUS = 0x0010;
 
-// The members keep the names of Win32's structure, which the Parts use.
+// The members keep the names of Win32's structure.
 // NOLINTBEGIN(readability-identifier-naming)
 struct DRAWITEMSTRUCT {
   unsigned CtlType = 0;

@@ -156,6 +156,32 @@ TEST_F(LogStoreTest, OpeningAcceptsOnlyTheIdentification) {
   EXPECT_EQ(opened.FileName, good) << "a failed open changes nothing";
 }
 
+TEST_F(LogStoreTest, OpeningTheCurrentLogReplacesLogOptionsOnlyOnSuccess) {
+  const std::string other = CreateLog("other.kvo", "Other", "Bo");
+  const std::string path = CreateLog("open.kvo", "Open", "Ann");
+  LogOptions.FieldDelimiter = ';';
+  ASSERT_TRUE(WriteExportOptions().Ok());
+  LogOptions.FileName = other;
+  LogOptions.HaveFile = 0;
+  LogOptions.ListWindowOpen = 1;
+  LogOptions.Running = 1;
+
+  WriteFileBytes(Dir.File("text.txt"), "not a log");
+  for (const std::string& bad : {Dir.File("text.txt"), Dir.File("missing.kvo")}) {
+    EXPECT_FALSE(OpenCurrentLog(bad).Ok()) << bad;
+    EXPECT_EQ(LogOptions.FileName, other) << bad;
+    EXPECT_EQ(LogOptions.ListWindowOpen, 1) << bad;
+  }
+
+  ASSERT_TRUE(OpenCurrentLog(path).Ok());
+  EXPECT_EQ(LogOptions.FileName, path);
+  EXPECT_EQ(LogOptions.ProjectName, "Open");
+  EXPECT_EQ(LogOptions.FieldDelimiter, ';') << "the options are the file's";
+  EXPECT_EQ(LogOptions.HaveFile, 1);
+  EXPECT_EQ(LogOptions.ListWindowOpen, 0) << "what the file does not hold starts afresh";
+  EXPECT_EQ(LogOptions.Running, 0);
+}
+
 TEST_F(LogStoreTest, OpeningRefusesWhatIsNotARegularFileWithoutWaiting) {
   const std::string fifo = Dir.File("fifo.kvo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);

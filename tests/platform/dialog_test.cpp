@@ -5,12 +5,12 @@
 #include <array>
 #include <cstring>
 
-#include "dialog_fixtures.h"
 #include "platform/gui/check_box.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/edit.h"
 #include "platform/testing/dialog_driver.h"
+#include "tests/platform/dialog_fixtures.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "dialog_fixtures.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/message_beep.h"
 #include "platform/testing/dialog_driver.h"
+#include "tests/platform/dialog_fixtures.h"
 
 namespace {
 

@@ -39,11 +39,11 @@ TClockScope::~TClockScope() {
   SetClock({});
 }
 
-TLogItem MakeEntry(int day, int month, int year, int start_hour, int start_minute, int stop_hour,
-                   int stop_minute, std::string activity) {
+TLogItem MakeEntry(int day, int month, int year, int startHour, int startMinute, int stopHour,
+                   int stopMinute, std::string activity) {
   return TLogItem(TLogDate::FromDayMonthYear(day, month, year),
-                  TLogTime::FromLocal(day, month, year, start_hour, start_minute, 0),
-                  TLogTime::FromLocal(day, month, year, stop_hour, stop_minute, 0),
+                  TLogTime::FromLocal(day, month, year, startHour, startMinute, 0),
+                  TLogTime::FromLocal(day, month, year, stopHour, stopMinute, 0),
                   std::move(activity));
 }
 
@@ -71,11 +71,6 @@ void LogFixture::AppendEntries(const std::vector<TLogItem>& entries) {
 }
 
 void LogFixture::OpenLog(const std::string& path) {
-  LogOptions = TLogOptions();
-  LogOptions.SetStartValues();
-  TLogOptions opened = LogOptions;
-  const TStoreResult result = OpenLogFile(path, opened);
+  const TStoreResult result = OpenCurrentLog(path);
   ASSERT_TRUE(result.Ok()) << result.Message();
-  LogOptions = std::move(opened);
-  LogOptions.HaveFile = 1;
 }

@@ -60,15 +60,15 @@ std::vector<unsigned> MenuCommands(std::string_view name) {
 class MenuWalkTest : public UiFixture {
  protected:
   void SetUp() override {
-    path = CreateLog("walk.kvo", "Walk", "Ann");
+    Path = CreateLog("walk.kvo", "Walk", "Ann");
     AppendEntries({MakeEntry(3, 3, 1995, 9, 0, 10, 0, "second"),
                    MakeEntry(2, 3, 1995, 9, 0, 10, 0, "first")});
     LogOptions.Running = 0;
     ASSERT_TRUE(SaveRunState(TLogItem()).Ok());
     WriteFileBytes(Dir.File("KESTRAVO.INI"),
-                   "[Activity Logger]\nHaveFile=1\nLastFile=" + path + "\n");
+                   "[Activity Logger]\nHaveFile=1\nLastFile=" + Path + "\n");
     LogOptions = TLogOptions();
-    window = StartMainWindow();
+    Window = StartMainWindow();
     ASSERT_EQ(LogOptions.HaveFile, 1);
   }
 
@@ -85,69 +85,68 @@ class MenuWalkTest : public UiFixture {
       dialogs.Then([](TDialogDriver& dialog) { dialog.End(IDCANCEL); });
     }
     TFileDialogScript files;  // every file dialog is cancelled
-    SetHelpViewer(RecordingHelpViewer());
-    const auto help_before = LastHelpRequest();
-    choose();
     TOutcome outcome;
+    // The help asked for during this choice only, whatever was asked before.
+    SetHelpViewer([&outcome](const THelpRequest& request) {
+      outcome.Help = request;
+      return true;
+    });
+    choose();
+    SetHelpViewer(RecordingHelpViewer());
     outcome.Dialogs = dialogs.Shown();
     outcome.FileDialogs = files.Shown().size();
-    const auto help = LastHelpRequest();
-    if (help && (!help_before || help->Data != help_before->Data ||
-                 help->Command != help_before->Command || help->Window != help_before->Window)) {
-      outcome.Help = help;
-    }
     return outcome;
   }
 
-  std::string path;
-  std::unique_ptr<TMainWindow> window;
+  std::string Path;
+  std::unique_ptr<TMainWindow> Window;
 };
 
 TEST_F(MenuWalkTest, EveryMainMenuItemDoesItsWork) {
   std::set<unsigned> tried;
-  const auto dialog_of = [&](unsigned id) {
-    return Run([&] { EXPECT_TRUE(ChooseMenuItem(*window, id)) << id; }).Dialogs;
+  const auto dialogOf = [&](unsigned id) {
+    return Run([&] { EXPECT_TRUE(ChooseMenuItem(*Window, id)) << id; }).Dialogs;
   };
   const std::vector<std::string> none;
-  EXPECT_EQ(dialog_of(IDM_FILE_NEW), std::vector<std::string>{"New Activity Log"});
-  EXPECT_EQ(dialog_of(IDM_FILE_EXPORT), std::vector<std::string>{"Export Log"});
-  EXPECT_EQ(dialog_of(IDM_ENTER_NEW), std::vector<std::string>{"Enter New Activity"});
-  EXPECT_EQ(dialog_of(IDM_INFORMATION), std::vector<std::string>{"Activity Log Information"});
-  EXPECT_EQ(dialog_of(IDM_ABOUT), std::vector<std::string>{"About Activity Log"});
-  EXPECT_EQ(dialog_of(IDM_START_EARLIER), std::vector<std::string>{"Started Earlier"});
+  EXPECT_EQ(dialogOf(IDM_FILE_NEW), std::vector<std::string>{"New Activity Log"});
+  EXPECT_EQ(dialogOf(IDM_FILE_EXPORT), std::vector<std::string>{"Export Log"});
+  EXPECT_EQ(dialogOf(IDM_ENTER_NEW), std::vector<std::string>{"Enter New Activity"});
+  EXPECT_EQ(dialogOf(IDM_INFORMATION), std::vector<std::string>{"Activity Log Information"});
+  EXPECT_EQ(dialogOf(IDM_ABOUT), std::vector<std::string>{"About Activity Log"});
+  EXPECT_EQ(dialogOf(IDM_START_EARLIER), std::vector<std::string>{"Started Earlier"});
   EXPECT_EQ(LogOptions.Running, 0);  // cancelled
-  EXPECT_EQ(Run([&] { ChooseMenuItem(*window, IDM_FILE_OPEN); }).FileDialogs, 1u);
-  EXPECT_EQ(Run([&] { ChooseMenuItem(*window, IDM_FILE_SAVE_AS); }).FileDialogs, 1u);
+  EXPECT_EQ(Run([&] { ChooseMenuItem(*Window, IDM_FILE_OPEN); }).FileDialogs, 1u);
+  EXPECT_EQ(Run([&] { ChooseMenuItem(*Window, IDM_FILE_SAVE_AS); }).FileDialogs, 1u);
   tried.insert({IDM_FILE_NEW, IDM_FILE_EXPORT, IDM_ENTER_NEW, IDM_INFORMATION, IDM_ABOUT,
                 IDM_FILE_OPEN, IDM_FILE_SAVE_AS, IDM_START_EARLIER});
 
-  EXPECT_TRUE(ChooseMenuItem(*window, IDM_SORT));
-  EXPECT_EQ(ReadFileBytes(path).find("first") < ReadFileBytes(path).find("second"), true);
+  EXPECT_TRUE(ChooseMenuItem(*Window, IDM_SORT));
+  EXPECT_EQ(ReadFileBytes(Path).find("first") < ReadFileBytes(Path).find("second"), true);
   tried.insert(IDM_SORT);
 
   for (unsigned id : {IDM_HELP_CONTENTS, IDM_HELP_HOW_TOS, IDM_HELP_WINDOWS, IDM_HELP_DIALOG_BOXES,
                       IDM_HELP_MENUS}) {
-    EXPECT_TRUE(Run([&] { ChooseMenuItem(*window, id); }).Help) << id;
+    EXPECT_TRUE(Run([&] { ChooseMenuItem(*Window, id); }).Help) << id;
     tried.insert(id);
   }
 
-  EXPECT_TRUE(ChooseMenuItem(*window, IDM_START_STOP));
+  EXPECT_TRUE(ChooseMenuItem(*Window, IDM_START_STOP));
   EXPECT_EQ(LogOptions.Running, 1);
-  EXPECT_EQ(Run([&] { ChooseMenuItem(*window, IDM_START_STOP); }).Dialogs,
+  EXPECT_EQ(Run([&] { ChooseMenuItem(*Window, IDM_START_STOP); }).Dialogs,
             std::vector<std::string>{"Activity Stopped"});
   EXPECT_EQ(LogOptions.Running, 0);  // cancelled
   tried.insert(IDM_START_STOP);
 
-  EXPECT_TRUE(ChooseMenuItem(*window, IDM_LIST_EDIT));
+  EXPECT_TRUE(ChooseMenuItem(*Window, IDM_LIST_EDIT));
   EXPECT_EQ(LogOptions.ListWindowOpen, 1);
-  EXPECT_FALSE(ChooseMenuItem(*window, IDM_LIST_EDIT)) << "one list window at most";
-  ChooseMenuItem(*window->GetListWindow(), IDM_EXIT);  // the list window's Close
+  EXPECT_FALSE(ChooseMenuItem(*Window, IDM_LIST_EDIT)) << "one list window at most";
+  ChooseMenuItem(*Window->GetListWindow(), IDM_EXIT);  // the list window's Close
   EXPECT_EQ(LogOptions.ListWindowOpen, 0);
   tried.insert(IDM_LIST_EDIT);
 
-  EXPECT_TRUE(ChooseMenuItem(*window, IDM_REPORT));
+  EXPECT_TRUE(ChooseMenuItem(*Window, IDM_REPORT));
   TReportWindow* report = nullptr;
-  for (TWindow* child : window->GetChildren()) {
+  for (TWindow* child : Window->GetChildren()) {
     if (auto* found = dynamic_cast<TReportWindow*>(child))
       report = found;
   }
@@ -158,13 +157,13 @@ TEST_F(MenuWalkTest, EveryMainMenuItemDoesItsWork) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   tried.insert(IDM_REPORT);
 
-  EXPECT_TRUE(ChooseMenuItem(*window, IDM_FILE_CLOSE));
+  EXPECT_TRUE(ChooseMenuItem(*Window, IDM_FILE_CLOSE));
   EXPECT_EQ(LogOptions.HaveFile, 0);
-  EXPECT_EQ(window->GetCaption(), "Activity Log");
+  EXPECT_EQ(Window->GetCaption(), "Activity Log");
   tried.insert(IDM_FILE_CLOSE);
 
   // Exit deletes the window once its command is handled.
-  TMainWindow* leaving = window.release();
+  TMainWindow* leaving = Window.release();
   EXPECT_TRUE(ChooseMenuItem(*leaving, IDM_EXIT));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_NE(SettingsText().find("HaveFile=0"), std::string::npos);
@@ -175,19 +174,19 @@ TEST_F(MenuWalkTest, EveryMainMenuItemDoesItsWork) {
 }
 
 TEST_F(MenuWalkTest, EveryMainWindowKeyReachesItsCommand) {
-  QWidget* keys = window->GetClientHandle();
+  QWidget* keys = Window->GetClientHandle();
   const struct {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char* dialog;  // nullptr: none expected
-  } dialog_keys[] = {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    const char* Dialog;  // nullptr: none expected
+  } dialogKeys[] = {
       {Qt::Key_Insert, Qt::NoModifier, "Enter New Activity"},
       {Qt::Key_I, Qt::ControlModifier, "Activity Log Information"},
       {Qt::Key_Tab, Qt::NoModifier, "Activity Log Information"},
   };
-  for (const auto& k : dialog_keys) {
-    const TOutcome outcome = Run([&] { QTest::keyClick(keys, k.key, k.modifiers); });
-    EXPECT_EQ(outcome.Dialogs, std::vector<std::string>{k.dialog}) << k.dialog;
+  for (const auto& k : dialogKeys) {
+    const TOutcome outcome = Run([&] { QTest::keyClick(keys, k.Key, k.Modifiers); });
+    EXPECT_EQ(outcome.Dialogs, std::vector<std::string>{k.Dialog}) << k.Dialog;
   }
   EXPECT_EQ(Run([&] { QTest::keyClick(keys, Qt::Key_O, Qt::ControlModifier); }).FileDialogs, 1u);
   const TOutcome help = Run([&] { QTest::keyClick(keys, Qt::Key_F1); });
@@ -201,13 +200,13 @@ TEST_F(MenuWalkTest, EveryMainWindowKeyReachesItsCommand) {
 
   QTest::keyClick(keys, Qt::Key_L, Qt::ControlModifier);
   ASSERT_EQ(LogOptions.ListWindowOpen, 1);
-  QTest::keyClick(window->GetListWindow()->GetClientHandle(), Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(Window->GetListWindow()->GetClientHandle(), Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(LogOptions.ListWindowOpen, 0);
 
-  TMainWindow* leaving = window.release();
+  TMainWindow* leaving = Window.release();
   QTest::keyClick(leaving->GetClientHandle(), Qt::Key_X, Qt::ControlModifier);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_NE(SettingsText().find("LastFile=" + path), std::string::npos);
+  EXPECT_NE(SettingsText().find("LastFile=" + Path), std::string::npos);
 }
 
 }  // namespace

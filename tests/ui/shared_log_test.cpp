@@ -33,11 +33,7 @@ class SharedLogTest : public UiFixture {
   // What another program does: its own memory of the log, one entry added.
   void AddElsewhere(const std::string& path, const TLogItem& entry) {
     const TLogOptions window = LogOptions;
-    LogOptions = TLogOptions();
-    LogOptions.SetStartValues();
-    TLogOptions opened = LogOptions;
-    ASSERT_TRUE(OpenLogFile(path, opened).Ok());
-    LogOptions = opened;
+    ASSERT_TRUE(OpenCurrentLog(path).Ok());
     const TStoreResult added = AppendLogEntry(entry);
     LogOptions = window;
     ASSERT_TRUE(added.Ok()) << added.Message();
