@@ -24,28 +24,28 @@ bool Exists(const std::string& path) {
   return std::filesystem::exists(path, error);
 }
 
-std::string ProgramFolder(const std::string& program_path) {
-  const TPathParts program = SplitPath(program_path);
+std::string ProgramFolder(const std::string& programPath) {
+  const TPathParts program = SplitPath(programPath);
   return program.Drive + program.Dir;
 }
 
 // The installed data folder, from where the install rules put the program.
-std::string DataFolder(const std::string& program_folder) {
-  return program_folder + KESTRAVO_DATA_FROM_BIN + std::string(1, kSeparator);
+std::string DataFolder(const std::string& programFolder) {
+  return programFolder + KESTRAVO_DATA_FROM_BIN + std::string(1, kSeparator);
 }
 
-std::string HelpFile(const std::string& program_folder) {
-  const std::string beside = program_folder + kHelpFileName;
-  const std::string installed = DataFolder(program_folder) + kHelpFileName;
+std::string HelpFile(const std::string& programFolder) {
+  const std::string beside = programFolder + kHelpFileName;
+  const std::string installed = DataFolder(programFolder) + kHelpFileName;
   return !Exists(beside) && Exists(installed) ? installed : beside;
 }
 
 }  // namespace
 
-TProgramPlace FindProgramPlace(const std::string& program_path) {
-  const std::string folder = ProgramFolder(program_path);
+TProgramPlace FindProgramPlace(const std::string& programPath) {
+  const std::string folder = ProgramFolder(programPath);
   TProgramPlace place;
-  place.ProgramPath = program_path;
+  place.ProgramPath = programPath;
   place.Installed =
       !IsWritableFolder(folder.empty() ? std::string(".") : folder) || Exists(DataFolder(folder));
   place.UserConfigFolder = UserConfigFolder();
@@ -81,12 +81,12 @@ TProgramPaths LocateProgramFiles(const TProgramPlace& place) {
   return paths;
 }
 
-TProgramPaths LocateProgramFiles(const std::string& program_path) {
-  return LocateProgramFiles(FindProgramPlace(program_path));
+TProgramPaths LocateProgramFiles(const std::string& programPath) {
+  return LocateProgramFiles(FindProgramPlace(programPath));
 }
 
-void SetProgramPaths(const std::string& program_path) {
-  const TProgramPaths paths = LocateProgramFiles(program_path);
+void SetProgramPaths(const std::string& programPath) {
+  const TProgramPaths paths = LocateProgramFiles(programPath);
   SettingsPath = paths.SettingsPath;
   HelpPath = paths.HelpPath;
   SettingsFolder = paths.SettingsFolder;

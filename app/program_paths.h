@@ -29,7 +29,7 @@ struct TProgramPaths {
 };
 
 // The place of the program at `program_path` on this system.
-TProgramPlace FindProgramPlace(const std::string& program_path);
+TProgramPlace FindProgramPlace(const std::string& programPath);
 
 // A settings file beside the program wins: both files sit beside it, unless
 // that file says (section "Network Config", "NetShared" nonzero) that each
@@ -39,9 +39,9 @@ TProgramPlace FindProgramPlace(const std::string& program_path);
 // itself. The help file is beside the program, or else in the installed data
 // folder.
 TProgramPaths LocateProgramFiles(const TProgramPlace& place);
-TProgramPaths LocateProgramFiles(const std::string& program_path);
+TProgramPaths LocateProgramFiles(const std::string& programPath);
 
 // Fixes SettingsPath, HelpPath and SettingsFolder for the program at
 // `program_path` and makes the user directory current. A directory that does
 // not exist is ignored.
-void SetProgramPaths(const std::string& program_path);
+void SetProgramPaths(const std::string& programPath);

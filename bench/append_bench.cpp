@@ -14,19 +14,19 @@ namespace {
 void BM_AppendOneEntry(benchmark::State& state) {
   const auto count = static_cast<std::uint32_t>(state.range(0));
   const TBenchLog& log = BenchLog(count);
-  const std::string tool_copy = BenchFile("append-tool.kvo");
-  const std::string lean_copy = BenchFile("append-lean.kvo");
-  for (const std::string& copy : {tool_copy, lean_copy})
+  const std::string toolCopy = BenchFile("append-tool.kvo");
+  const std::string leanCopy = BenchFile("append-lean.kvo");
+  for (const std::string& copy : {toolCopy, leanCopy})
     std::filesystem::copy_file(log.Path, copy, std::filesystem::copy_options::overwrite_existing);
-  OpenBenchLog(tool_copy);
+  OpenBenchLog(toolCopy);
   const std::string text = "An entry typed in at the end of the day";
   const TLogItem entry(TLogDate(2460000), TLogTime(1u << 31), TLogTime((1u << 31) + 600), text);
   RunPaired(state, log,
             {[&] { return AppendLogEntry(entry).Ok(); },
-             [&] { return lean::Append(lean_copy, text); },
+             [&] { return lean::Append(leanCopy, text); },
              {}});
   // Both logs grew by the same records.
-  if (std::filesystem::file_size(tool_copy) != std::filesystem::file_size(lean_copy))
+  if (std::filesystem::file_size(toolCopy) != std::filesystem::file_size(leanCopy))
     state.SkipWithError("the appends wrote different amounts");
 }
 BENCHMARK(BM_AppendOneEntry)

@@ -21,10 +21,10 @@ double Timed(const std::function<bool()>& run, std::size_t& peak, bool& ok) {
 }  // namespace
 
 void RunPaired(benchmark::State& state, const TBenchLog& log, const TPairedPasses& passes) {
-  double pass_total = 0;
-  double lean_total = 0;
-  std::size_t pass_peak = 0;
-  std::size_t lean_peak = 0;
+  double passTotal = 0;
+  double leanTotal = 0;
+  std::size_t passPeak = 0;
+  std::size_t leanPeak = 0;
   bool ok = true;
   // The two take turns at going first: the second meets a machine warmed by
   // the first, a bias of a few per cent.
@@ -36,13 +36,13 @@ void RunPaired(benchmark::State& state, const TBenchLog& log, const TPairedPasse
       if (passes.Prepare)
         passes.Prepare();
       if (runLean)
-        lean = Timed(passes.Lean, lean_peak, ok);
+        lean = Timed(passes.Lean, leanPeak, ok);
       else
-        pass = Timed(passes.Pass, pass_peak, ok);
+        pass = Timed(passes.Pass, passPeak, ok);
     }
     leanFirst = !leanFirst;
-    lean_total += lean;
-    pass_total += pass;
+    leanTotal += lean;
+    passTotal += pass;
     state.SetIterationTime(pass);
     if (!ok) {
       state.SkipWithError("a pass failed");
@@ -51,10 +51,10 @@ void RunPaired(benchmark::State& state, const TBenchLog& log, const TPairedPasse
   }
   const auto file = static_cast<double>(log.FileBytes);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(log.FileBytes));
-  state.counters["lean_ms"] = 1000 * lean_total / static_cast<double>(state.iterations());
-  state.counters["ratio"] = pass_total / lean_total;
-  state.counters["peak_heap_per_file_byte"] = static_cast<double>(pass_peak) / file;
-  state.counters["lean_peak_heap_per_file_byte"] = static_cast<double>(lean_peak) / file;
+  state.counters["lean_ms"] = 1000 * leanTotal / static_cast<double>(state.iterations());
+  state.counters["ratio"] = passTotal / leanTotal;
+  state.counters["peak_heap_per_file_byte"] = static_cast<double>(passPeak) / file;
+  state.counters["lean_peak_heap_per_file_byte"] = static_cast<double>(leanPeak) / file;
 }
 
 void PairedAtLogSizes(benchmark::internal::Benchmark* b) {

@@ -26,21 +26,21 @@ void ReportAgainstInfo(benchmark::State& state, TReportGrouping by) {
   memory_meter::ResetPeak();
   TReportQuery query;
   query.By = by;
-  double info_seconds = 0;
-  double report_seconds = 0;
+  double infoSeconds = 0;
+  double reportSeconds = 0;
   for (auto _ : state) {
-    info_seconds += SecondsOf([] { benchmark::DoNotOptimize(SummarizeLog()); });
+    infoSeconds += SecondsOf([] { benchmark::DoNotOptimize(SummarizeLog()); });
     const double seconds = SecondsOf([&] {
       const TReportResult result = BuildReport(query);
       if (!result.Status.Ok())
         state.SkipWithError("the report failed");
       benchmark::DoNotOptimize(result.Report);
     });
-    report_seconds += seconds;
+    reportSeconds += seconds;
     state.SetIterationTime(seconds);
   }
   ReportRates(state, log, held);
-  state.counters["ratio_to_info"] = report_seconds / info_seconds;
+  state.counters["ratio_to_info"] = reportSeconds / infoSeconds;
 }
 
 void BM_ReportByDay(benchmark::State& state) {

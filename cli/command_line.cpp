@@ -14,15 +14,15 @@ bool TArguments::Has(std::string_view name) const {
 TArguments ParseArguments(std::string_view command, std::span<const std::string> words,
                           const TCommandSyntax& syntax) {
   TArguments args;
-  bool options_ended = false;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    if (options_ended || word.size() < 2 || word.compare(0, 2, "--") != 0) {
+    if (optionsEnded || word.size() < 2 || word.compare(0, 2, "--") != 0) {
       args.Positional.push_back(word);
       continue;
     }
     if (word == "--") {
-      options_ended = true;
+      optionsEnded = true;
       continue;
     }
     const std::size_t equals = word.find('=');

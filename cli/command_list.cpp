@@ -20,7 +20,7 @@ constexpr std::size_t kPieceSize = 1 << 16;
 
 void RunList(const TArguments& args, TCliIo& io) {
   OpenLog(args.Positional[0]);
-  const bool show_duration = args.Has("duration");
+  const bool showDuration = args.Has("duration");
 
   // File order; every entry that can be read is listed, then the damage.
   local_time::TPassClock clock;
@@ -28,7 +28,7 @@ void RunList(const TArguments& args, TCliIo& io) {
   piece.reserve(kPieceSize + 1024);
   const TSalvageResult read = VisitReadableEntries({}, [&](const TEntryView& entry, std::uint32_t) {
     const std::size_t line = piece.size();
-    AppendListLine(piece, entry, show_duration, clock);
+    AppendListLine(piece, entry, showDuration, clock);
     // The rest of the line is ASCII, the control marks too: only the text
     // shown can hold other bytes.
     const std::string_view shown = entry.Activity.substr(0, kListTextWidth);

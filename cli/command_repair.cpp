@@ -12,16 +12,16 @@ void RunRepair(const TArguments& args, TCliIo& io) {
   // A parked activity that can be read stays parked; one that cannot is
   // dropped, which the repair counts as damage.
   TLogItem parked;
-  bool parked_readable = true;
+  bool parkedReadable = true;
   if (LogOptions.Running == 1) {
     TLogReader reader(LogOptions.FileName, LogOptions.RunningEntryPos);
     std::unique_ptr<TLogItem> item = reader.Read();
-    parked_readable = item != nullptr;
+    parkedReadable = item != nullptr;
     if (item)
       parked = *item;
   }
 
-  const TRepairResult repair = RepairLogFile({}, parked_readable);
+  const TRepairResult repair = RepairLogFile({}, parkedReadable);
   const std::string kept =
       repair.DamagedCopy.empty() ? "" : " The damaged log was kept as " + repair.DamagedCopy + ".";
   if (!repair.Status.Ok())
@@ -32,7 +32,7 @@ void RunRepair(const TArguments& args, TCliIo& io) {
   }
   // The rewrite kept the run state; only a parked activity that could not
   // be read is dropped.
-  if (!parked_readable) {
+  if (!parkedReadable) {
     LogOptions.Running = 0;
     try {
       CloseChangedLog(parked);
@@ -46,7 +46,7 @@ void RunRepair(const TArguments& args, TCliIo& io) {
   io.Out << "The damaged log was kept as " << repair.DamagedCopy << ".\n";
   if (repair.Damage.Any())
     io.Out << "Found: " << repair.Damage.Describe() << ".\n";
-  if (!parked_readable)
+  if (!parkedReadable)
     io.Out << "The running activity parked in it could not be read and was dropped.\n";
   io.Out << "The log " << LogOptions.FileName << " now holds the " << found
          << (found == 1 ? " entry" : " entries") << " that could be read.\n";

@@ -54,8 +54,8 @@ TReportRequest ReadRequest(const TArguments& args) {
   TReportRequest request;
   TReportQuery& query = request.Query;
   const TLogDate today = TLogDate::Today();
-  int named_ranges = 0;
-  bool round_mode_given = false;
+  int namedRanges = 0;
+  bool roundModeGiven = false;
   for (const auto& [name, value] : args.Options) {
     TDateRange range;
     if (name == "from") {
@@ -69,14 +69,14 @@ TReportRequest ReadRequest(const TArguments& args) {
                                     : MonthOf(today);
       query.From = range.From;
       query.To = range.To;
-      ++named_ranges;
+      ++namedRanges;
     } else if (name == "by") {
       query.By = GroupingOption(value);
     } else if (name == "round") {
       query.RoundMinutes = RoundOption(value);
     } else if (name == "round-mode") {
       query.Mode = ModeOption(value);
-      round_mode_given = true;
+      roundModeGiven = true;
     } else if (name == "category") {
       query.Category = ToLogText(value, "The category");
     } else if (name == "tag") {
@@ -89,9 +89,9 @@ TReportRequest ReadRequest(const TArguments& args) {
       request.Format = value;
     }
   }
-  if (named_ranges > 1)
+  if (namedRanges > 1)
     FailUsage("report: give only one of --today, --week, --last-week and --month");
-  if (round_mode_given && query.RoundMinutes == 0)
+  if (roundModeGiven && query.RoundMinutes == 0)
     FailUsage("report: --round-mode needs --round");
   if (query.From.IsValid() && query.To.IsValid() && query.To < query.From)
     FailUsage("report: --to is before --from");

@@ -70,12 +70,12 @@ void StartTiming(const std::string& path, std::optional<TLogTime> at, TCliIo& io
          << ".\n";
 }
 
-void StopTiming(const std::string& path, const std::string& activity_utf8,
+void StopTiming(const std::string& path, const std::string& activityUtf8,
                 std::optional<TLogTime> at, TCliIo& io) {
   OpenForTiming(path);
   RequireTiming(path);
   TLogItem entry = ReadParkedActivity();
-  entry.Activity = WithStoredLineBreaks(ToLogText(activity_utf8, "The activity"));
+  entry.Activity = WithStoredLineBreaks(ToLogText(activityUtf8, "The activity"));
 
   const TLogTime now = WholeMinute(TLogTime::Now());
   TLogTime stop = now;

@@ -22,7 +22,7 @@ void StartTiming(const std::string& path, std::optional<TLogTime> at, TCliIo& io
 // Stores the parked activity as an entry stopped now (or at `at`) with the
 // text given, cut at 11:59 PM when it began on another day, and clears the
 // running flag.
-void StopTiming(const std::string& path, const std::string& activity_utf8,
+void StopTiming(const std::string& path, const std::string& activityUtf8,
                 std::optional<TLogTime> at, TCliIo& io);
 
 // Clears the running flag; nothing is stored.

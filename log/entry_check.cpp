@@ -10,8 +10,8 @@ namespace {
 constexpr std::size_t kDateLength = 10;
 constexpr std::size_t kTimeLength = 8;
 
-TEntryError Refuse(TEntryField field, std::string message, int sel_start = -1, int sel_end = -1) {
-  return TEntryError{field, std::move(message), sel_start, sel_end};
+TEntryError Refuse(TEntryField field, std::string message, int selStart = -1, int selEnd = -1) {
+  return TEntryError{field, std::move(message), selStart, selEnd};
 }
 
 bool InRange(const std::optional<int>& value, int low, int high) {
@@ -92,11 +92,11 @@ std::optional<TEntryError> CheckTimeText(std::string_view time, TEntryField fiel
 std::optional<TEntryError> CheckTimeOrder(std::string_view start, std::string_view stop) {
   const TScannedTime a = ScanTimeText(start);
   const TScannedTime b = ScanTimeText(stop);
-  const int start_hour = Hour24(a.Hour.value_or(0), a.Suffix.value_or(""));
-  const int stop_hour = Hour24(b.Hour.value_or(0), b.Suffix.value_or(""));
-  const int start_minute = a.Minute.value_or(0);
-  const int stop_minute = b.Minute.value_or(0);
-  if (stop_hour < start_hour || (stop_hour == start_hour && stop_minute <= start_minute)) {
+  const int startHour = Hour24(a.Hour.value_or(0), a.Suffix.value_or(""));
+  const int stopHour = Hour24(b.Hour.value_or(0), b.Suffix.value_or(""));
+  const int startMinute = a.Minute.value_or(0);
+  const int stopMinute = b.Minute.value_or(0);
+  if (stopHour < startHour || (stopHour == startHour && stopMinute <= startMinute)) {
     return Refuse(TEntryField::StartTime,
                   "The start time must be before the stop time, Please re-enter start time "
                   "correctly",

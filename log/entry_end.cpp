@@ -32,10 +32,10 @@ bool RecordEndsAt(const file_calls::TFile& file, std::uint32_t first, std::uint3
     if (size > span)
       break;
     const unsigned char* record = tail.data() + span - size;
-    const unsigned char length_byte = record[log_format::kRecordPrefixSize];
-    const bool length_fits =
-        length_byte == length || (length == 0 && length_byte == log_format::kMissingString);
-    if (length_fits && IsRecordStart(record))
+    const unsigned char lengthByte = record[log_format::kRecordPrefixSize];
+    const bool lengthFits =
+        lengthByte == length || (length == 0 && lengthByte == log_format::kMissingString);
+    if (lengthFits && IsRecordStart(record))
       return true;
   }
   return false;
@@ -87,13 +87,13 @@ int RecordBytesAt(const file_calls::TFile& file, std::uint32_t offset, std::uint
     return error;
   if (!IsRecordStart(prefix))
     return 0;
-  const unsigned char length_byte = prefix[log_format::kRecordPrefixSize];
-  const std::size_t record_size =
-      log_format::RecordSize(length_byte == log_format::kMissingString ? 0 : length_byte);
-  if (offset + record_size > size)
+  const unsigned char lengthByte = prefix[log_format::kRecordPrefixSize];
+  const std::size_t recordSize =
+      log_format::RecordSize(lengthByte == log_format::kMissingString ? 0 : lengthByte);
+  if (offset + recordSize > size)
     return 0;
-  record.resize(record_size);
-  if (const int error = file.ReadAt(offset, record.data(), record_size)) {
+  record.resize(recordSize);
+  if (const int error = file.ReadAt(offset, record.data(), recordSize)) {
     record.clear();
     return error;
   }

@@ -18,13 +18,13 @@ bool TLatestStop::Overlaps(TLogTime start) const {
 
 TLatestStop LatestStopOn(TLogDate day) {
   TLatestStop latest;
-  int latest_minute = -1;
+  int latestMinute = -1;
   latest.Status = VisitEntries({}, [&](const TEntryView& entry, std::uint32_t) {
     if (entry.Date != day)
       return;
     const int minute = MinuteOfDay(entry.StopTime);
-    if (minute > latest_minute) {
-      latest_minute = minute;
+    if (minute > latestMinute) {
+      latestMinute = minute;
       latest.Stop = entry.StopTime;
     }
   });

@@ -12,13 +12,13 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 }
 
 // Offset from UTC, in seconds, in force at an instant.
-std::int64_t UtcOffset(std::int64_t unix_seconds) {
-  const std::tm local = local_time::FromUnix(unix_seconds);
+std::int64_t UtcOffset(std::int64_t unixSeconds) {
+  const std::tm local = local_time::FromUnix(unixSeconds);
   // tm_gmtoff is not standard C++; the offset follows from the fields.
-  const std::int64_t local_seconds =
+  const std::int64_t localSeconds =
       (static_cast<std::int64_t>(local.tm_hour) * 60 + local.tm_min) * 60 + local.tm_sec;
-  const std::int64_t utc_seconds = unix_seconds - FloorDiv(unix_seconds, kDay) * kDay;
-  std::int64_t offset = local_seconds - utc_seconds;
+  const std::int64_t utcSeconds = unixSeconds - FloorDiv(unixSeconds, kDay) * kDay;
+  std::int64_t offset = localSeconds - utcSeconds;
   if (offset > kDay / 2)
     offset -= kDay;
   if (offset < -kDay / 2)
@@ -39,13 +39,13 @@ TPassClock::TPassClock() {
 #endif
 }
 
-void TPassClock::LearnDayOf(std::int64_t unix_seconds) {
-  const std::int64_t first = FloorDiv(unix_seconds, kDay) * kDay;
+void TPassClock::LearnDayOf(std::int64_t unixSeconds) {
+  const std::int64_t first = FloorDiv(unixSeconds, kDay) * kDay;
   const std::int64_t last = first + kDay - 1;
   // Passes go through the days mostly in order: the offset at the end of the
   // day before is then known already.
-  const bool next_day = first == DayStart + kDay;
-  Offset = next_day ? OffsetAfter : UtcOffset(first - 1);
+  const bool nextDay = first == DayStart + kDay;
+  Offset = nextDay ? OffsetAfter : UtcOffset(first - 1);
   OffsetAfter = UtcOffset(last);
   DayStart = first;
   Change = last + 1;
@@ -62,8 +62,8 @@ void TPassClock::LearnDayOf(std::int64_t unix_seconds) {
   Change = high;
 }
 
-std::tm FromUnix(std::int64_t unix_seconds) {
-  const std::time_t t = static_cast<std::time_t>(unix_seconds);
+std::tm FromUnix(std::int64_t unixSeconds) {
+  const std::time_t t = static_cast<std::time_t>(unixSeconds);
   std::tm local{};
 #if defined(_WIN32)
   localtime_s(&local, &t);

@@ -7,7 +7,7 @@
 namespace local_time {
 
 // The local calendar time of a Unix instant.
-std::tm FromUnix(std::int64_t unix_seconds);
+std::tm FromUnix(std::int64_t unixSeconds);
 // The C library's reading of a local calendar time as daylight time (`dst`
 // 1), as standard time (0) or as it finds (-1), whether or not it is shown.
 std::int64_t ReadLocal(int day, int month, int year, int hour, int minute, int second, int dst);
@@ -26,11 +26,11 @@ std::int64_t ToUnix(int day, int month, int year, int hour, int minute, int seco
 class TPassClock {
  public:
   TPassClock();
-  void HourMinute(std::int64_t unix_seconds, int& hour, int& minute) {
-    if (static_cast<std::uint64_t>(unix_seconds - DayStart) >= kDaySeconds)
-      LearnDayOf(unix_seconds);
+  void HourMinute(std::int64_t unixSeconds, int& hour, int& minute) {
+    if (static_cast<std::uint64_t>(unixSeconds - DayStart) >= kDaySeconds)
+      LearnDayOf(unixSeconds);
     // Within (-1, 2) days of DayStart, as an offset is less than a day.
-    std::int64_t second = unix_seconds - DayStart + (unix_seconds < Change ? Offset : OffsetAfter);
+    std::int64_t second = unixSeconds - DayStart + (unixSeconds < Change ? Offset : OffsetAfter);
     if (second < 0)
       second += kDaySeconds;
     else if (second >= kDaySeconds)
@@ -43,7 +43,7 @@ class TPassClock {
  private:
   static constexpr std::int64_t kDaySeconds = 86400;
 
-  void LearnDayOf(std::int64_t unix_seconds);
+  void LearnDayOf(std::int64_t unixSeconds);
 
   // The UTC day the offsets hold for: none yet.
   std::int64_t DayStart = INT64_MIN / 2;

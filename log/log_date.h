@@ -10,7 +10,7 @@ class TLogDate {
   static constexpr std::uint32_t kDay1901 = 2415386;
 
   TLogDate() = default;
-  explicit TLogDate(std::uint32_t julian_day) : JulianDay(julian_day) {}
+  explicit TLogDate(std::uint32_t julianDay) : JulianDay(julianDay) {}
 
   // Year below 100 has 1900 added. An impossible combination gives the date 0.
   static TLogDate FromDayMonthYear(int day, int month, int year);

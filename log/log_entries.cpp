@@ -34,9 +34,9 @@ void TLogEntries::Erase(std::size_t index) {
   Fields.erase(Fields.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void TLogEntries::ReserveMore(std::size_t count, std::size_t text_bytes) {
+void TLogEntries::ReserveMore(std::size_t count, std::size_t textBytes) {
   Fields.reserve(Fields.size() + count);
-  Texts.reserve(Texts.size() + text_bytes);
+  Texts.reserve(Texts.size() + textBytes);
 }
 
 void TLogEntries::Truncate(std::size_t count) {
@@ -86,9 +86,9 @@ void TLogEntries::SortFrom(std::size_t first) {
       Fields[--out] = strays[--s];
   }
   // Those before `first` go first among equals.
-  const auto by_key = [](const TFields& a, const TFields& b) { return Key(a) < Key(b); };
+  const auto byKey = [](const TFields& a, const TFields& b) { return Key(a) < Key(b); };
   std::inplace_merge(Fields.begin(), Fields.begin() + static_cast<std::ptrdiff_t>(first),
-                     Fields.end(), by_key);
+                     Fields.end(), byKey);
 }
 
 std::size_t TLogEntries::PlaceFor(const TEntryView& entry) const {

@@ -24,7 +24,7 @@ class TLogEntries {
 
   // Room for `count` entries more, holding `text_bytes` bytes of text more
   // (two bytes of length with each).
-  void ReserveMore(std::size_t count, std::size_t text_bytes);
+  void ReserveMore(std::size_t count, std::size_t textBytes);
   // Drops the entries from `count` on.
   void Truncate(std::size_t count);
 

@@ -67,9 +67,9 @@ class TCursor {
 TStoreResult Parse(const unsigned char* data, std::size_t size, const std::string& path,
                    TLogOptions& header) {
   using TCode = TStoreResult::TCode;
-  const std::size_t id_end = log_format::kStreamHeaderSize + log_format::kFileId.size();
-  if (size >= id_end && std::memcmp(data + log_format::kStreamHeaderSize,
-                                    log_format::kFileId.data(), log_format::kFileId.size()) != 0) {
+  const std::size_t idEnd = log_format::kStreamHeaderSize + log_format::kFileId.size();
+  if (size >= idEnd && std::memcmp(data + log_format::kStreamHeaderSize, log_format::kFileId.data(),
+                                   log_format::kFileId.size()) != 0) {
     return TStoreResult::Failure(TCode::NotALog, path, "its identification string differs");
   }
   TLogOptions read = header;
@@ -93,12 +93,11 @@ TStoreResult Parse(const unsigned char* data, std::size_t size, const std::strin
   return TStoreResult::Success();
 }
 
-std::string Encode(const TLogOptions& header, std::uint32_t entry_count,
-                   std::uint32_t entries_end) {
+std::string Encode(const TLogOptions& header, std::uint32_t entryCount, std::uint32_t entriesEnd) {
   std::string out(reinterpret_cast<const char*>(log_format::kStreamHeader),
                   log_format::kStreamHeaderSize);
   out.append(log_format::kFileId);
-  byte_coding::PutUint32(out, entry_count);
+  byte_coding::PutUint32(out, entryCount);
   byte_coding::PutString(out, header.ProjectName);
   byte_coding::PutString(out, header.ProjectOwner);
   out.push_back(header.FieldDelimiter);
@@ -109,7 +108,7 @@ std::string Encode(const TLogOptions& header, std::uint32_t entry_count,
         header.Running}) {
     byte_coding::PutUint32(out, static_cast<std::uint32_t>(value));
   }
-  byte_coding::PutUint32(out, entries_end);
+  byte_coding::PutUint32(out, entriesEnd);
   return out;
 }
 
@@ -128,8 +127,8 @@ void PutAt(std::string& raw, std::size_t offset, std::uint32_t value) {
 }  // namespace
 
 std::string Rewritten(std::string raw, const TLogOptions& at, const TLogOptions& values,
-                      std::uint32_t entry_count, std::uint32_t entries_end) {
-  PutAt(raw, at.CountPos, entry_count);
+                      std::uint32_t entryCount, std::uint32_t entriesEnd) {
+  PutAt(raw, at.CountPos, entryCount);
   // The two delimiters and four switches stand just before the list options.
   std::size_t pos = at.ListOptionsPos - 18;
   raw[pos++] = values.FieldDelimiter;
@@ -141,7 +140,7 @@ std::string Rewritten(std::string raw, const TLogOptions& at, const TLogOptions&
     pos += 4;
   }
   PutAt(raw, at.RunningFlagPos, static_cast<std::uint32_t>(values.Running));
-  PutAt(raw, at.RunningFlagPos + 4, entries_end);
+  PutAt(raw, at.RunningFlagPos + 4, entriesEnd);
   return raw;
 }
 

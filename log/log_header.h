@@ -20,12 +20,12 @@ TStoreResult Parse(const unsigned char* data, std::size_t size, const std::strin
 
 // The header bytes of `header`, from offset 0 to FirstEntryPos. The caller
 // has checked that the two names fit their length bytes.
-std::string Encode(const TLogOptions& header, std::uint32_t entry_count, std::uint32_t entries_end);
+std::string Encode(const TLogOptions& header, std::uint32_t entryCount, std::uint32_t entriesEnd);
 
 // `raw`, a header as read with its offsets in `at`, with the entry count, the
 // end of the entries and the fields of `values` written in: delimiters,
 // switches, list options, running flag. The names keep their bytes.
 std::string Rewritten(std::string raw, const TLogOptions& at, const TLogOptions& values,
-                      std::uint32_t entry_count, std::uint32_t entries_end);
+                      std::uint32_t entryCount, std::uint32_t entriesEnd);
 
 }  // namespace log_header

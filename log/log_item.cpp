@@ -48,9 +48,9 @@ TDuration TLogItem::Duration() const {
   return DurationOf(View(), clock);
 }
 
-std::string TLogItem::ListLine(bool show_duration) const {
+std::string TLogItem::ListLine(bool showDuration) const {
   local_time::TPassClock clock;
   std::string line;
-  AppendListLine(line, View(), show_duration, clock);
+  AppendListLine(line, View(), showDuration, clock);
   return line;
 }

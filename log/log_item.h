@@ -41,7 +41,7 @@ class TLogItem : public TStreamableBase {
 
   // The line of the list window. The text ends at its first line break of
   // any kind, and its control bytes are shown as marks (AppendVisible).
-  std::string ListLine(bool show_duration) const;
+  std::string ListLine(bool showDuration) const;
 
   TEntryView View() const { return {Date, StartTime, StopTime, Activity}; }
 

@@ -41,7 +41,7 @@ void ReserveForEntryArea(TSortedLogItems& entries) {
 }
 
 TStoreResult ReadAllEntries(TSortedLogItems& entries, const TStepCallback& step,
-                            std::uint32_t* end_pos) {
+                            std::uint32_t* endPos) {
   const std::uint32_t count = LogOptions.EntryCount;
   TLogReader reader(LogOptions.FileName, LogOptions.FirstEntryPos);
   if (reader.Failed())
@@ -57,8 +57,8 @@ TStoreResult ReadAllEntries(TSortedLogItems& entries, const TStepCallback& step,
     }
     entries.AddUnsorted(entry);
   }
-  if (end_pos)
-    *end_pos = reader.Position();
+  if (endPos)
+    *endPos = reader.Position();
   entries.SortAdded();
   return TStoreResult::Success();
 }

@@ -43,4 +43,4 @@ void ReserveForEntryArea(TSortedLogItems& entries);
 // the first entry that cannot be read, rather than give back part of the
 // log. `end_pos`, when given, receives the offset just past the last record.
 TStoreResult ReadAllEntries(TSortedLogItems& entries, const TStepCallback& step = {},
-                            std::uint32_t* end_pos = nullptr);
+                            std::uint32_t* endPos = nullptr);

@@ -33,8 +33,8 @@ inline TFrame Frame(const unsigned char* p, std::size_t avail, std::size_t& size
   // The class version at p + 11 is not checked.
   if (avail < log_format::kRecordPrefixSize + 1)
     return TFrame::Cut;
-  const unsigned char length_byte = p[log_format::kRecordPrefixSize];
-  size = log_format::RecordSize(length_byte == log_format::kMissingString ? 0 : length_byte);
+  const unsigned char lengthByte = p[log_format::kRecordPrefixSize];
+  size = log_format::RecordSize(lengthByte == log_format::kMissingString ? 0 : lengthByte);
   if (avail < size)
     return TFrame::Cut;
   return p[size - 1] == log_format::kObjectEnd ? TFrame::Ok : TFrame::Unreadable;
@@ -139,20 +139,20 @@ bool TLogReader::Plausible() {
   std::size_t size = 0;
   if (Decode(nullptr, size) != TDecode::Ok)
     return false;
-  static const std::uint32_t last_day = TLogDate::FromDayMonthYear(31, 12, 2037).Value();
+  static const std::uint32_t lastDay = TLogDate::FromDayMonthYear(31, 12, 2037).Value();
   const unsigned char* p = Buffer.data() + Begin;
   const std::uint32_t date = byte_coding::GetUint32(p + 15);
   const std::uint32_t start = byte_coding::GetUint32(p + 19);
   const std::uint32_t stop = byte_coding::GetUint32(p + 23);
-  if (date < TLogDate::kDay1901 || date > last_day || start == 0 || stop < start)
+  if (date < TLogDate::kDay1901 || date > lastDay || start == 0 || stop < start)
     return false;
   // What follows must be a record too, or the end.
   Fill(size + kLongestRecord);
   const std::size_t avail = End - Begin;
   if (avail == size)
     return true;
-  std::size_t next_size = 0;
-  const TFrame next = Frame(Buffer.data() + Begin + size, avail - size, next_size);
+  std::size_t nextSize = 0;
+  const TFrame next = Frame(Buffer.data() + Begin + size, avail - size, nextSize);
   return next == TFrame::Ok || next == TFrame::Cut;
 }
 
@@ -209,8 +209,8 @@ bool TLogReader::ReadView(TEntryView& entry) {
     return false;
   std::size_t size = 0;
   // Behind damage, a record at the salvage end is not an entry.
-  const auto at_end = [this] { return !SkippedBytes.empty() && Pos == SalvageEnd; };
-  if (Salvaging && at_end())
+  const auto atEnd = [this] { return !SkippedBytes.empty() && Pos == SalvageEnd; };
+  if (Salvaging && atEnd())
     return false;
   // Most records lie wholly in the buffer and are sound: read them straight.
   if (End - Begin >= kLongestRecord &&
@@ -221,7 +221,7 @@ bool TLogReader::ReadView(TEntryView& entry) {
   }
   TDecode decoded = Decode(&entry, size);
   if (decoded != TDecode::Ok && Salvaging && !Failed()) {
-    if (decoded == TDecode::Ends || !SkipDamage() || at_end())
+    if (decoded == TDecode::Ends || !SkipDamage() || atEnd())
       return false;
     decoded = Decode(&entry, size);
   }

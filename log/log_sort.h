@@ -7,5 +7,5 @@
 // `read_step` is called with 1 to N while reading, `write_step` with N - 1
 // down to 0 while writing. Nothing is written unless every entry was read.
 // The count and the end of the entries are the file's, read under the lock.
-TStoreResult SortLogEntries(const TStepCallback& read_step = {},
-                            const TStepCallback& write_step = {});
+TStoreResult SortLogEntries(const TStepCallback& readStep = {},
+                            const TStepCallback& writeStep = {});

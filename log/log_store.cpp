@@ -78,11 +78,11 @@ TStoreResult Append(const TLogItem& entry, bool stopped) {
   if (disk.EntryCount == UINT32_MAX || end + log.ParkedRecord().size() > UINT32_MAX)
     return TStoreResult::Failure(TCode::TooManyEntries, LogOptions.FileName);
   const std::uint32_t count = disk.EntryCount + 1;
-  const auto new_end = static_cast<std::uint32_t>(end);
+  const auto newEnd = static_cast<std::uint32_t>(end);
 
   TStoreResult result;
   if (!stopped && !log.ParkedRecord().empty()) {
-    result = AppendBeforeParked(log, record, count, new_end);
+    result = AppendBeforeParked(log, record, count, newEnd);
   } else {
     // A stopped activity's record goes over its parked one: until the header
     // says otherwise, the parked record read there has the same start.
@@ -91,14 +91,14 @@ TStoreResult Append(const TLogItem& entry, bool stopped) {
       values.Running = 0;
     result = log.WriteAndSync(disk.RunningEntryPos, record);
     if (result.Ok())
-      result = WriteHeader(log, values, count, new_end);
+      result = WriteHeader(log, values, count, newEnd);
   }
   const TLogOptions adopted = disk;
   if (TStoreResult unlocked = log.Unlock(); result.Ok())
     result = unlocked;
   if (!result.Ok())
     return result;
-  store_rewrite::AdoptOffsets(adopted, count, new_end);
+  store_rewrite::AdoptOffsets(adopted, count, newEnd);
   return result;
 }
 

@@ -6,9 +6,9 @@
 #include "log/local_time.h"
 #include "platform/core/clock.h"
 
-TLogTime TLogTime::FromUnix(std::int64_t unix_seconds) {
+TLogTime TLogTime::FromUnix(std::int64_t unixSeconds) {
   // Instants outside the range are held at its ends.
-  const std::int64_t seconds = std::clamp<std::int64_t>(unix_seconds + kUnixOffset, 0,
+  const std::int64_t seconds = std::clamp<std::int64_t>(unixSeconds + kUnixOffset, 0,
                                                         std::numeric_limits<std::uint32_t>::max());
   return TLogTime(static_cast<std::uint32_t>(seconds));
 }

@@ -19,7 +19,7 @@ class TLogTime {
   static TLogTime FromTimeOfDay(int hour, int minute, int second);
   // The instant at which the given local date shows that local time.
   static TLogTime FromLocal(int day, int month, int year, int hour, int minute, int second);
-  static TLogTime FromUnix(std::int64_t unix_seconds);
+  static TLogTime FromUnix(std::int64_t unixSeconds);
 
   std::uint32_t Value() const { return Seconds; }
   std::int64_t ToUnix() const { return static_cast<std::int64_t>(Seconds) - kUnixOffset; }

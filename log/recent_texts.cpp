@@ -60,8 +60,8 @@ class TMostRecent {
       order.push_back(recency);
     std::nth_element(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(keep - 1),
                      order.end(), std::greater<>());
-    const TRecency oldest_kept = order[keep - 1];
-    std::erase_if(Seen, [&](const auto& item) { return item.second < oldest_kept; });
+    const TRecency oldestKept = order[keep - 1];
+    std::erase_if(Seen, [&](const auto& item) { return item.second < oldestKept; });
   }
 
   std::size_t Limit;

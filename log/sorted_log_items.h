@@ -35,8 +35,8 @@ class TSortedLogItems {
   TLogItem operator[](std::size_t index) const;
   const TLogEntries& All() const { return Entries; }
 
-  void ReserveMore(std::size_t count, std::size_t text_bytes) {
-    Entries.ReserveMore(count, text_bytes);
+  void ReserveMore(std::size_t count, std::size_t textBytes) {
+    Entries.ReserveMore(count, textBytes);
   }
 
  private:

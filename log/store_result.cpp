@@ -4,8 +4,8 @@
 
 #include "platform/core/file_calls.h"
 
-TStoreResult TStoreResult::FromErrno(TCode code, std::string file, int error_number) {
-  return Failure(code, std::move(file), error_number ? std::strerror(error_number) : "");
+TStoreResult TStoreResult::FromErrno(TCode code, std::string file, int errorNumber) {
+  return Failure(code, std::move(file), errorNumber ? std::strerror(errorNumber) : "");
 }
 
 TStoreResult TStoreResult::FromFileCall(TCode code, std::string file, int error) {

@@ -25,7 +25,7 @@ class TStoreResult {
     return TStoreResult(code, std::move(file), std::move(detail));
   }
   // A failure of a system call, with the system's reason for errno.
-  static TStoreResult FromErrno(TCode code, std::string file, int error_number);
+  static TStoreResult FromErrno(TCode code, std::string file, int errorNumber);
   // A failure of a file call (platform/core/file_calls.h): a held lock
   // becomes Busy, any other reason `code` with the reason's text.
   static TStoreResult FromFileCall(TCode code, std::string file, int error);

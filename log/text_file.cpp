@@ -32,11 +32,11 @@ TStoreResult WriteWholeFile(const std::string& path, std::string_view text) {
   if (!file)
     return TStoreResult::FromErrno(TCode::OpenFailed, path, errno);
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const int write_error = errno;
+  const int writeError = errno;
   const bool closed = std::fclose(file) == 0;
   TStoreResult result;
   if (!written || !closed)
-    result = TStoreResult::FromErrno(TCode::WriteFailed, path, written ? errno : write_error);
+    result = TStoreResult::FromErrno(TCode::WriteFailed, path, written ? errno : writeError);
   std::error_code error;
   if (result.Ok()) {
     std::filesystem::rename(partial, path, error);

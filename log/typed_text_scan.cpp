@@ -18,13 +18,13 @@ class TScanner {
       negative = Text[i] == '-';
       ++i;
     }
-    const std::size_t first_digit = i;
+    const std::size_t firstDigit = i;
     int value = 0;
     while (i < Text.size() && i < limit && std::isdigit(static_cast<unsigned char>(Text[i]))) {
       value = value * 10 + (Text[i] - '0');
       ++i;
     }
-    if (i == first_digit)
+    if (i == firstDigit)
       return std::nullopt;
     Pos = i;
     return negative ? -value : value;

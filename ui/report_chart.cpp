@@ -15,11 +15,11 @@ constexpr int kScaleWidth = 32;  // the hour labels left of the bars
 constexpr int kCharWidth = 7;    // of the chart's font, near enough for spacing
 constexpr const char* kWeekdayLetters[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
 
-std::string DayLabel(TLogDate day, int slot_width, std::size_t count) {
-  if (count <= 7 && slot_width >= 6 * kCharWidth)
+std::string DayLabel(TLogDate day, int slotWidth, std::size_t count) {
+  if (count <= 7 && slotWidth >= 6 * kCharWidth)
     return std::string(kWeekdayLetters[Weekday(day)]) + ' ' +
            TLogItem(day, TLogTime(), TLogTime(), {}).DateText().substr(0, 5);
-  if (slot_width >= 3 * kCharWidth)
+  if (slotWidth >= 3 * kCharWidth)
     return TLogItem(day, TLogTime(), TLogTime(), {}).DateText().substr(0, 2);
   return {};
 }
@@ -64,11 +64,10 @@ TChartLayout LayOutDayChart(const std::vector<TDayTotal>& days, TDateRange range
     const int x = left + static_cast<int>(i) * slot;
     bar.Slot = TRect(x, top, x + slot, layout.AxisY);
     const int gap = slot >= 4 ? std::max(1, slot / 5) : 0;
-    const auto bar_height = static_cast<int>(bar.Minutes * height /
-                                             (static_cast<std::int64_t>(layout.ScaleHours) * 60));
+    const auto barHeight = static_cast<int>(bar.Minutes * height /
+                                            (static_cast<std::int64_t>(layout.ScaleHours) * 60));
     if (bar.Minutes > 0)
-      bar.Bar =
-          TRect(x + gap, layout.AxisY - std::max(1, bar_height), x + slot - gap, layout.AxisY);
+      bar.Bar = TRect(x + gap, layout.AxisY - std::max(1, barHeight), x + slot - gap, layout.AxisY);
     bar.Label = DayLabel(bar.Day, slot, count);
   }
   return layout;
@@ -78,7 +77,7 @@ void DrawDayChart(TDC& dc, const TChartLayout& layout, TRect area) {
   const TColor white(255, 255, 255);
   const TColor grid(220, 220, 220);
   const TColor ink(0, 0, 0);
-  const TColor bar_colour(178, 34, 34);  // the stopwatch's red
+  const TColor barColour(178, 34, 34);  // the stopwatch's red
   dc.FillRect(area, TBrush(white));
   dc.SelectObject(TFont("MS Sans Serif", -11));
   dc.SetBkColor(white);
@@ -93,7 +92,7 @@ void DrawDayChart(TDC& dc, const TChartLayout& layout, TRect area) {
   }
   for (const TChartBar& bar : layout.Bars) {
     if (bar.Minutes > 0)
-      dc.FillRect(bar.Bar, TBrush(bar_colour));
+      dc.FillRect(bar.Bar, TBrush(barColour));
     if (!bar.Label.empty())
       dc.TextOut(bar.Slot.left + 1, layout.AxisY + 2, bar.Label);
     // The time over a bar wide enough to hold it.

@@ -64,8 +64,8 @@ void TStopDialog::CmHelp() {
   ShowHelpTopic(this, kHelpActivityStopped);
 }
 
-int RunStopDialog(TLogItem& item, TWindow* parent, TLogTime stop_time, std::uint32_t number) {
-  item.StopTime = TLogTime(stop_time.Value() - static_cast<std::uint32_t>(stop_time.Second()));
+int RunStopDialog(TLogItem& item, TWindow* parent, TLogTime stopTime, std::uint32_t number) {
+  item.StopTime = TLogTime(stopTime.Value() - static_cast<std::uint32_t>(stopTime.Second()));
 
   auto transfer = std::make_unique<StopTransfer>();
   std::memset(transfer.get(), 0, sizeof(StopTransfer));

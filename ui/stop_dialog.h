@@ -54,4 +54,4 @@ inline constexpr int kStopCancel = 2;
 // Stops `item` at `stop_time` (less its seconds), shows it as entry `number`
 // and, on OK, takes the typed text into its Activity. Returns kStopOk,
 // kStopContinue or kStopCancel.
-int RunStopDialog(TLogItem& item, TWindow* parent, TLogTime stop_time, std::uint32_t number);
+int RunStopDialog(TLogItem& item, TWindow* parent, TLogTime stopTime, std::uint32_t number);

@@ -12,7 +12,7 @@
 char32_t Cp1252ToCodePoint(unsigned char byte);
 
 // The byte for a code point, or nothing when code page 1252 cannot hold it.
-std::optional<unsigned char> CodePointToCp1252(char32_t code_point);
+std::optional<unsigned char> CodePointToCp1252(char32_t codePoint);
 
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Appends the UTF-8 form of `bytes` to `out`.

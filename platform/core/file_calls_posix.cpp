@@ -39,13 +39,13 @@ int TFile::Open(const std::string& path, TMode mode) {
   if (fd < 0)
     return errno == EISDIR ? kNotRegularFile : errno;
   struct stat st {};
-  const int stat_error = ::fstat(fd, &st) == 0 ? 0 : errno;
-  if (stat_error || !S_ISREG(st.st_mode)) {
+  const int statError = ::fstat(fd, &st) == 0 ? 0 : errno;
+  if (statError || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return stat_error ? stat_error : kNotRegularFile;
+    return statError ? statError : kNotRegularFile;
   }
-  const int status_flags = ::fcntl(fd, F_GETFL);
-  if (status_flags < 0 || ::fcntl(fd, F_SETFL, status_flags & ~O_NONBLOCK) != 0) {
+  const int statusFlags = ::fcntl(fd, F_GETFL);
+  if (statusFlags < 0 || ::fcntl(fd, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
     const int error = errno;
     ::close(fd);
     return error;

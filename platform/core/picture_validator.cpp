@@ -50,7 +50,7 @@ unsigned char ToUpper(unsigned char c) {
 }  // namespace
 
 TPXPictureValidator::TPXPictureValidator(std::string picture, bool autoFill)
-    : Picture_(std::move(picture)), AutoFill_(autoFill) {}
+    : PictureText(std::move(picture)), AutoFill(autoFill) {}
 
 TPXPictureValidator::TMatch TPXPictureValidator::Match(std::string& text, bool fill) const {
   if (text.empty())
@@ -58,10 +58,10 @@ TPXPictureValidator::TMatch TPXPictureValidator::Match(std::string& text, bool f
   std::string result;
   std::size_t at = 0;
   for (char typed : text) {
-    if (at == Picture_.size())
+    if (at == PictureText.size())
       return TMatch::Error;
     const unsigned char c = static_cast<unsigned char>(typed);
-    const char symbol = Picture_[at++];
+    const char symbol = PictureText[at++];
     switch (symbol) {
       case '#':
         if (c < '0' || c > '9')
@@ -83,16 +83,16 @@ TPXPictureValidator::TMatch TPXPictureValidator::Match(std::string& text, bool f
     }
   }
   if (fill) {
-    while (at < Picture_.size() && !IsPictureSymbol(Picture_[at]))
-      result += Picture_[at++];
+    while (at < PictureText.size() && !IsPictureSymbol(PictureText[at]))
+      result += PictureText[at++];
   }
   text = std::move(result);
-  return at == Picture_.size() ? TMatch::Complete : TMatch::Incomplete;
+  return at == PictureText.size() ? TMatch::Complete : TMatch::Incomplete;
 }
 
 bool TPXPictureValidator::IsValidInput(std::string& text, bool suppressFill) {
   std::string completed = text;
-  if (Match(completed, AutoFill_ && !suppressFill) == TMatch::Error)
+  if (Match(completed, AutoFill && !suppressFill) == TMatch::Error)
     return false;
   text = std::move(completed);
   return true;

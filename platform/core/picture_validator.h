@@ -26,12 +26,12 @@ class TPXPictureValidator : public TValidator {
   // checks judge.
   bool IsValid(const std::string& text) override;
 
-  const std::string& Picture() const { return Picture_; }
+  const std::string& Picture() const { return PictureText; }
 
  private:
   enum class TMatch { Empty, Incomplete, Complete, Error };
   TMatch Match(std::string& text, bool fill) const;
 
-  std::string Picture_;
-  bool AutoFill_;
+  std::string PictureText;
+  bool AutoFill;
 };

@@ -91,10 +91,10 @@ void AttachCompletions(QWidget& edit, const std::vector<std::string>& texts) {
       return;
     }
     completer->setCompletionPrefix(prefix);
-    const bool only_itself =
+    const bool onlyItself =
         completer->completionCount() == 1 &&
         completer->currentCompletion().compare(prefix, Qt::CaseInsensitive) == 0;
-    if (completer->completionCount() == 0 || only_itself) {
+    if (completer->completionCount() == 0 || onlyItself) {
       completer->popup()->hide();
       return;
     }

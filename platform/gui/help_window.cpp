@@ -28,30 +28,30 @@ THelpWindow* THelpWindow::Existing() {
   return TheHelpWindow;
 }
 
-THelpWindow::THelpWindow() : Browser_(new QTextBrowser(this)) {
+THelpWindow::THelpWindow() : BrowserWidget(new QTextBrowser(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(Browser_);
-  Browser_->setOpenLinks(true);
+  layout->addWidget(BrowserWidget);
+  BrowserWidget->setOpenLinks(true);
   setWindowTitle(QStringLiteral("Help"));
   resize(560, 620);
 }
 
 void THelpWindow::ShowTopic(const QString& helpFile, std::optional<unsigned long> context) {
   const QUrl url = QUrl::fromLocalFile(helpFile);
-  if (Browser_->source() != url) {
-    Browser_->setSource(url, QTextDocument::HtmlResource);
+  if (BrowserWidget->source() != url) {
+    BrowserWidget->setSource(url, QTextDocument::HtmlResource);
   }
-  const QString title = Browser_->documentTitle();
+  const QString title = BrowserWidget->documentTitle();
   setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
   // Above the dialog that asked, and taking the keys, so that it can be read
   // while the dialog stays open.
   show();
   raise();
   activateWindow();
-  Browser_->setFocus(Qt::ActiveWindowFocusReason);
+  BrowserWidget->setFocus(Qt::ActiveWindowFocusReason);
   // From the top, so that a topic the file lacks leaves the contents in view.
-  Browser_->verticalScrollBar()->setValue(0);
+  BrowserWidget->verticalScrollBar()->setValue(0);
   if (context)
-    Browser_->scrollToAnchor(QString::number(*context));
+    BrowserWidget->scrollToAnchor(QString::number(*context));
 }

@@ -19,10 +19,10 @@ class THelpWindow : public QWidget {
   // its beginning when there is no context or no such anchor.
   void ShowTopic(const QString& helpFile, std::optional<unsigned long> context);
 
-  QTextBrowser* Browser() const { return Browser_; }
+  QTextBrowser* Browser() const { return BrowserWidget; }
 
  private:
   THelpWindow();
 
-  QTextBrowser* Browser_;
+  QTextBrowser* BrowserWidget;
 };

@@ -32,8 +32,8 @@ int HexValue(char c) {
 }  // namespace
 
 TScriptLexer::TScriptLexer(std::string_view text, TIncludeResolver resolveInclude)
-    : ResolveInclude_(std::move(resolveInclude)) {
-  Sources_.push_back(TSource{"", std::string(text)});
+    : ResolveInclude(std::move(resolveInclude)) {
+  Sources.push_back(TSource{"", std::string(text)});
 }
 
 std::string TScriptLexer::WhereIn(const TSource& source) const {
@@ -42,7 +42,7 @@ std::string TScriptLexer::WhereIn(const TSource& source) const {
 }
 
 std::string TScriptLexer::Where() const {
-  return WhereIn(Sources_.back());
+  return WhereIn(Sources.back());
 }
 
 void TScriptLexer::Fail(const TSource& source, const std::string& what) const {
@@ -50,7 +50,7 @@ void TScriptLexer::Fail(const TSource& source, const std::string& what) const {
 }
 
 bool TScriptLexer::IsExpanding(const std::string& name) const {
-  for (const TExpansion& expansion : Expansions_) {
+  for (const TExpansion& expansion : Expansions) {
     if (expansion.Macro == name)
       return true;
   }
@@ -61,47 +61,46 @@ TScriptToken TScriptLexer::Next() {
   int expansions = 0;
   while (true) {
     TScriptToken token;
-    if (!Expansions_.empty()) {
-      TExpansion& expansion = Expansions_.back();
+    if (!Expansions.empty()) {
+      TExpansion& expansion = Expansions.back();
       if (expansion.Next == expansion.Tokens.size()) {
-        Expansions_.pop_back();
+        Expansions.pop_back();
         continue;
       }
       token = expansion.Tokens[expansion.Next++];
     } else {
-      if (PendingInclude_) {
-        Sources_.push_back(std::move(*PendingInclude_));
-        PendingInclude_.reset();
+      if (PendingInclude) {
+        Sources.push_back(std::move(*PendingInclude));
+        PendingInclude.reset();
       }
-      TScanResult result = ScanRaw(Sources_.back(), token);
+      TScanResult result = ScanRaw(Sources.back(), token);
       if (result == TScanResult::Rescan)
         continue;
       if (result == TScanResult::EndOfSource) {
-        if (Sources_.size() == 1) {
+        if (Sources.size() == 1) {
           token.Kind = TTokenKind::End;
           token.Where = Where();
           return token;
         }
-        Sources_.pop_back();
+        Sources.pop_back();
         continue;
       }
     }
     if (token.Kind == TTokenKind::Name) {
-      auto macro = Macros_.find(token.Text);
-      if (macro != Macros_.end() && !IsExpanding(token.Text)) {
+      auto macro = Macros.find(token.Text);
+      if (macro != Macros.end() && !IsExpanding(token.Text)) {
         if (++expansions > kMaxExpansionsPerToken) {
           throw TScriptError(token.Where + ": macro " + token.Text + " refers to itself");
         }
         // Drop finished expansions first, so that a macro used twice in a row
         // is not taken for one that refers to itself.
-        while (!Expansions_.empty() &&
-               Expansions_.back().Next == Expansions_.back().Tokens.size()) {
-          Expansions_.pop_back();
+        while (!Expansions.empty() && Expansions.back().Next == Expansions.back().Tokens.size()) {
+          Expansions.pop_back();
         }
         TExpansion expansion{token.Text, macro->second, 0};
         for (TScriptToken& t : expansion.Tokens)
           t.Where = token.Where;
-        Expansions_.push_back(std::move(expansion));
+        Expansions.push_back(std::move(expansion));
         continue;
       }
     }
@@ -299,14 +298,14 @@ void TScriptLexer::Directive(TSource& source) {
     if (shut == std::string::npos)
       Fail(source, "#include without a file name");
     std::string name = rest.substr(open + 1, shut - open - 1);
-    if (Sources_.size() > kMaxIncludeDepth)
+    if (Sources.size() > kMaxIncludeDepth)
       Fail(source, "#include nested too deeply");
     std::optional<std::string> included;
-    if (ResolveInclude_)
-      included = ResolveInclude_(name);
+    if (ResolveInclude)
+      included = ResolveInclude(name);
     if (!included)
       Fail(source, "cannot include " + name);
-    PendingInclude_ = TSource{name, std::move(*included)};
+    PendingInclude = TSource{name, std::move(*included)};
     return;
   }
 
@@ -321,13 +320,13 @@ void TScriptLexer::Directive(TSource& source) {
     if (name.empty() || !IsNameStart(name[0]))
       Fail(source, "#" + word + " without a name");
     if (word == "undef") {
-      Macros_.erase(name);
+      Macros.erase(name);
       return;
     }
     if (at < rest.size() && rest[at] == '(') {
       Fail(source, "macros with arguments are not supported: " + name);
     }
-    if (Macros_.count(name))
+    if (Macros.count(name))
       Fail(source, name + " is defined twice");
     TSource body{source.Name, rest.substr(at)};
     body.Line = source.Line;
@@ -338,7 +337,7 @@ void TScriptLexer::Directive(TSource& source) {
       tokens.push_back(std::move(token));
       token = TScriptToken{};
     }
-    Macros_[name] = std::move(tokens);
+    Macros[name] = std::move(tokens);
     return;
   }
 

@@ -62,9 +62,9 @@ class TScriptLexer {
   std::string WhereIn(const TSource& source) const;
   bool IsExpanding(const std::string& name) const;
 
-  std::vector<TSource> Sources_;
-  std::optional<TSource> PendingInclude_;  // opened before the next token
-  std::vector<TExpansion> Expansions_;
-  std::map<std::string, std::vector<TScriptToken>> Macros_;
-  TIncludeResolver ResolveInclude_;
+  std::vector<TSource> Sources;
+  std::optional<TSource> PendingInclude;  // opened before the next token
+  std::vector<TExpansion> Expansions;
+  std::map<std::string, std::vector<TScriptToken>> Macros;
+  TIncludeResolver ResolveInclude;
 };

@@ -34,18 +34,18 @@ TResourceParseResult ParseResourceScript(std::string_view text,
 }
 
 TScriptParser::TScriptParser(std::string_view text, const TIncludeResolver& resolveInclude)
-    : Lexer_(text, resolveInclude) {}
+    : Lexer(text, resolveInclude) {}
 
 const TScriptToken& TScriptParser::Peek() {
-  if (!Peeked_)
-    Peeked_ = Lexer_.Next();
-  return *Peeked_;
+  if (!Peeked)
+    Peeked = Lexer.Next();
+  return *Peeked;
 }
 
 TScriptToken TScriptParser::Take() {
   Peek();
-  TScriptToken token = std::move(*Peeked_);
-  Peeked_.reset();
+  TScriptToken token = std::move(*Peeked);
+  Peeked.reset();
   return token;
 }
 

@@ -58,6 +58,6 @@ class TScriptParser {
   void ParseStringFileInfo(TVersionInfo& version);
   void ParseVarFileInfo(TVersionInfo& version);
 
-  TScriptLexer Lexer_;
-  std::optional<TScriptToken> Peeked_;
+  TScriptLexer Lexer;
+  std::optional<TScriptToken> Peeked;
 };

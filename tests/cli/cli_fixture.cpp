@@ -30,11 +30,11 @@ std::string CliTest::StoreLog(const std::string& name, const std::string& projec
   return ReadFileBytes(path);
 }
 
-TLogItem TypedEntry(int day, int month, int year, int start_hour, int start_minute, int stop_hour,
-                    int stop_minute, std::string activity) {
+TLogItem TypedEntry(int day, int month, int year, int startHour, int startMinute, int stopHour,
+                    int stopMinute, std::string activity) {
   return TLogItem(TLogDate::FromDayMonthYear(day, month, year),
-                  TLogTime::FromLocal(2, 3, 1995, start_hour, start_minute, 0),
-                  TLogTime::FromLocal(2, 3, 1995, stop_hour, stop_minute, 0), std::move(activity));
+                  TLogTime::FromLocal(2, 3, 1995, startHour, startMinute, 0),
+                  TLogTime::FromLocal(2, 3, 1995, stopHour, stopMinute, 0), std::move(activity));
 }
 
 void ExpectErrorLine(const TCliRun& run, int code, const std::string& line) {

@@ -27,8 +27,8 @@ class CliTest : public LogFixture {
 
 // An entry typed in on the test clock's day (2 March 1995): the date as given,
 // the times of that day.
-TLogItem TypedEntry(int day, int month, int year, int start_hour, int start_minute, int stop_hour,
-                    int stop_minute, std::string activity = {});
+TLogItem TypedEntry(int day, int month, int year, int startHour, int startMinute, int stopHour,
+                    int stopMinute, std::string activity = {});
 
 // The run failed with `code` and exactly one error line, `line` without the
 // program name.

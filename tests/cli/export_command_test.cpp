@@ -42,7 +42,7 @@ TEST_F(ExportCommandTest, OptionsGivenAreStoredAsTheExportDialogsOkStoresThem) {
             "02/03/1995\t01:15 PM\t02:00 PM\tPhone call;");
 
   // The same header as the store writes for these options.
-  const std::string tool_log = ReadFileBytes(Log);
+  const std::string toolLog = ReadFileBytes(Log);
   StoreLog("store.kvo", "Abc", "Jo",
            {TypedEntry(2, 3, 1995, 9, 0, 10, 30, "Design review"),
             TypedEntry(2, 3, 1995, 13, 15, 14, 0, "Phone call")});
@@ -53,7 +53,7 @@ TEST_F(ExportCommandTest, OptionsGivenAreStoredAsTheExportDialogsOkStoresThem) {
   LogOptions.RemoveReturns = 1;
   LogOptions.IncludeTotalDuration = 0;
   ASSERT_TRUE(WriteExportOptions().Ok());
-  EXPECT_EQ(tool_log, ReadFileBytes(Dir.File("store.kvo")));
+  EXPECT_EQ(toolLog, ReadFileBytes(Dir.File("store.kvo")));
 
   // The next export uses them; a later option overrides an earlier one.
   ASSERT_EQ(Run({"export", "@log.kvo", "@out.txt", "--total", "--no-total", "--total"}).Code, 0);

@@ -76,8 +76,8 @@ TEST_F(ListInfoCommandTest, ADamagedEntryPrintsTheOthersAndTheDamage) {
   bytes.resize(bytes.size() - 3);  // the last record loses its end
   WriteFileBytes(Log, bytes);
   const struct {
-    const char* command;
-    std::string printed;
+    const char* Command;
+    std::string Printed;
   } cases[] = {
       {"list",
        "02/03/1995 | 01:15 PM | 02:00 PM | Phone call \xE2\x82\xAC 5...\n"
@@ -85,10 +85,10 @@ TEST_F(ListInfoCommandTest, ADamagedEntryPrintsTheOthersAndTheDamage) {
       {"info", "Number of Log Entries : 2\n"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.command);
-    const TCliRun run = Run({c.command, "@log.kvo"});
+    SCOPED_TRACE(c.Command);
+    const TCliRun run = Run({c.Command, "@log.kvo"});
     EXPECT_EQ(run.Code, 1);
-    EXPECT_NE(run.Out.find(c.printed), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find(c.Printed), std::string::npos) << run.Out;
     EXPECT_NE(run.Err.find("entry 3 of 3 cannot be read, 52 bytes skipped at offset"),
               std::string::npos)
         << run.Err;
@@ -99,18 +99,18 @@ TEST_F(ListInfoCommandTest, ADamagedEntryPrintsTheOthersAndTheDamage) {
 
 TEST_F(ListInfoCommandTest, ListShowsControlBytesAndEveryLineBreakVisibly) {
   const struct {
-    std::string activity;
-    std::string shown;
+    std::string Activity;
+    std::string Shown;
   } cases[] = {
       {"\x1b[2Jwiped", "^[[2Jwiped"}, {"bell\x07 del\x7f tab\t", "bell^G del\\x7f tab^I"},
       {"over\rwritten", "over..."},   {"unix\nline", "unix..."},
       {"dos\r\nline", "dos..."},      {"c1 \x9d]0;title\x07", "c1 \\x9d]0;title^G"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.shown);
-    StoreLog("controls.kvo", "Abc", "Jo", {TypedEntry(1, 3, 1995, 9, 0, 10, 0, c.activity)});
+    SCOPED_TRACE(c.Shown);
+    StoreLog("controls.kvo", "Abc", "Jo", {TypedEntry(1, 3, 1995, 9, 0, 10, 0, c.Activity)});
     const TCliRun run = Run({"list", "@controls.kvo"});
-    EXPECT_EQ(run.Out, "01/03/1995 | 09:00 AM | 10:00 AM | " + c.shown + "\n");
+    EXPECT_EQ(run.Out, "01/03/1995 | 09:00 AM | 10:00 AM | " + c.Shown + "\n");
   }
 }
 

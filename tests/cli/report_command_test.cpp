@@ -95,8 +95,8 @@ TEST_F(ReportCommandTest, ByMonthAndByCategoryOverTheWholeLog) {
 
 TEST_F(ReportCommandTest, NamedRangesAroundTheClocksDay) {
   const struct {
-    std::string option;
-    std::string total;
+    std::string Option;
+    std::string Total;
   } cases[] = {
       {"--week", "Total                 4   4:15"},       // 180 + 44 + 1 + 30
       {"--last-week", "Total                 5   5:47"},  // week 10
@@ -104,18 +104,18 @@ TEST_F(ReportCommandTest, NamedRangesAroundTheClocksDay) {
       {"--today", "Total        0   0:00"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.option);
-    const TCliRun run = Run({"report", "@two.kvo", c.option});
+    SCOPED_TRACE(c.Option);
+    const TCliRun run = Run({"report", "@two.kvo", c.Option});
     ASSERT_EQ(run.Code, 0) << run.Err;
-    EXPECT_EQ(LastLine(run.Out), c.total);
+    EXPECT_EQ(LastLine(run.Out), c.Total);
   }
 }
 
 TEST_F(ReportCommandTest, RoundingChangesTheReportOnly) {
   const std::string before = ReadFileBytes(Dir.File("two.kvo"));
   const struct {
-    std::vector<std::string> options;
-    std::string total;
+    std::vector<std::string> Options;
+    std::string Total;
   } cases[] = {
       // Per entry: 150 7 120 50 20 180 44 1 30.
       {{"--round", "15"}, "Total,9,10:45"},  // 150 15 120 60 30 180 45 15 30
@@ -127,19 +127,19 @@ TEST_F(ReportCommandTest, RoundingChangesTheReportOnly) {
        "Total,9,10:00"},  // 150 5 120 50 20 180 45 0 30
   };
   for (const auto& c : cases) {
-    std::vector<std::string> options = c.options;
+    std::vector<std::string> options = c.Options;
     options.insert(options.end(), {"--format", "csv"});
     const TCliRun run = TwoWeeks(options);
     ASSERT_EQ(run.Code, 0) << run.Err;
-    EXPECT_EQ(LastLine(run.Out), c.total) << c.options.back();
+    EXPECT_EQ(LastLine(run.Out), c.Total) << c.Options.back();
   }
   EXPECT_EQ(ReadFileBytes(Dir.File("two.kvo")), before);
 }
 
 TEST_F(ReportCommandTest, CategoryAndTagFilters) {
   const struct {
-    std::vector<std::string> options;
-    std::string total;
+    std::vector<std::string> Options;
+    std::string Total;
   } cases[] = {
       {{"--category", "client a"}, "Total,4,5:38"},
       {{"--tag", "ux"}, "Total,3,6:00"},  // 150 180 30
@@ -147,11 +147,11 @@ TEST_F(ReportCommandTest, CategoryAndTagFilters) {
       {{"--category", "Nobody"}, "Total,0,0:00"},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> options = c.options;
+    std::vector<std::string> options = c.Options;
     options.insert(options.end(), {"--format", "csv"});
     const TCliRun run = TwoWeeks(options);
     ASSERT_EQ(run.Code, 0) << run.Err;
-    EXPECT_EQ(LastLine(run.Out), c.total) << c.options[1];
+    EXPECT_EQ(LastLine(run.Out), c.Total) << c.Options[1];
   }
 }
 
@@ -168,8 +168,8 @@ TEST_F(ReportCommandTest, JsonGivesMinutesAndIsoDays) {
 
 TEST_F(ReportCommandTest, RefusesWhatItCannotMeanWithUsage) {
   const struct {
-    std::vector<std::string> args;
-    std::string line;
+    std::vector<std::string> Args;
+    std::string Line;
   } cases[] = {
       {{"--by", "year"}, "report: --by takes day, week, month or category"},
       {{"--round", "7"}, "report: --round takes 5, 10, 15 or 30"},
@@ -182,8 +182,8 @@ TEST_F(ReportCommandTest, RefusesWhatItCannotMeanWithUsage) {
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"report", "@two.kvo"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    ExpectErrorLine(Run(args), 2, c.line + " (see kestravo-log --help)");
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    ExpectErrorLine(Run(args), 2, c.Line + " (see kestravo-log --help)");
   }
 }
 

@@ -41,10 +41,10 @@ TEST_F(SortCheckCommandTest, SortLeavesAParkedActivityWhereItIs) {
   ASSERT_EQ(Run({"sort", "@log.kvo"}).Code, 0);
   const std::string after = ReadFileBytes(path);
   ASSERT_EQ(after.size(), before.size());
-  const std::size_t entries_end = LogOptions.RunningEntryPos;
+  const std::size_t entriesEnd = LogOptions.RunningEntryPos;
   EXPECT_EQ(after.substr(0, LogOptions.FirstEntryPos), before.substr(0, LogOptions.FirstEntryPos));
-  EXPECT_NE(after.substr(0, entries_end), before.substr(0, entries_end));
-  EXPECT_EQ(after.substr(entries_end), before.substr(entries_end));
+  EXPECT_NE(after.substr(0, entriesEnd), before.substr(0, entriesEnd));
+  EXPECT_EQ(after.substr(entriesEnd), before.substr(entriesEnd));
 }
 
 TEST_F(SortCheckCommandTest, CheckPrintsTheEntryCount) {

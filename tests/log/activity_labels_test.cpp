@@ -10,9 +10,9 @@ namespace {
 
 TEST(ActivityLabelsTest, CategoryAndTagsFollowTheConvention) {
   const struct {
-    std::string text;
-    std::string category;
-    std::vector<std::string> tags;
+    std::string Text;
+    std::string Category;
+    std::vector<std::string> Tags;
   } cases[] = {
       {"Design review", "", {}},
       {"Client A: design #ux #backend", "Client A", {"ux", "backend"}},
@@ -33,11 +33,11 @@ TEST(ActivityLabelsTest, CategoryAndTagsFollowTheConvention) {
       {"Caf\xE9: cr\xE8me #th\xE9 #\xE0\xA0suivre", "Caf\xE9", {"th\xE9", "\xE0"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const TActivityLabels labels = ParseActivityLabels(c.text);
-    EXPECT_EQ(labels.Category, c.category);
-    EXPECT_EQ(ActivityCategory(c.text), c.category);
-    EXPECT_EQ(std::vector<std::string>(labels.Tags.begin(), labels.Tags.end()), c.tags);
+    SCOPED_TRACE(c.Text);
+    const TActivityLabels labels = ParseActivityLabels(c.Text);
+    EXPECT_EQ(labels.Category, c.Category);
+    EXPECT_EQ(ActivityCategory(c.Text), c.Category);
+    EXPECT_EQ(std::vector<std::string>(labels.Tags.begin(), labels.Tags.end()), c.Tags);
   }
 }
 
@@ -53,9 +53,9 @@ TEST(ActivityLabelsTest, TagsAndLabelsCompareWithoutTheCaseOfAsciiLetters) {
 
 TEST(EntryFilterTest, CategoryAndEveryTagMustMatch) {
   const struct {
-    std::string typed;
-    std::string activity;
-    bool kept;
+    std::string Typed;
+    std::string Activity;
+    bool Kept;
   } cases[] = {
       {"", "anything", true},
       {"client a", "Client A: design #ux", true},
@@ -69,8 +69,8 @@ TEST(EntryFilterTest, CategoryAndEveryTagMustMatch) {
       {"#", "a text with # in it", false},  // a lone "#" is a word of the category
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed + " / " + c.activity);
-    EXPECT_EQ(TEntryFilter(c.typed).Matches(c.activity), c.kept);
+    SCOPED_TRACE(c.Typed + " / " + c.Activity);
+    EXPECT_EQ(TEntryFilter(c.Typed).Matches(c.Activity), c.Kept);
   }
   EXPECT_TRUE(TEntryFilter(" ").IsEmpty());
   EXPECT_EQ(TEntryFilter("A b #x #y").GetTags(), (std::vector<std::string>{"x", "y"}));

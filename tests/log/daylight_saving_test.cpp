@@ -55,20 +55,20 @@ TEST_P(DaylightSavingTest, ATimeShownTwiceIsItsFirstShowing) {
 
   TClockScope clock(days.BackDay, days.BackMonth, 2026, 12, 0, 0);
   EXPECT_FALSE(CheckEntryTexts("01/01/2026", "02:30 AM", "02:45 AM"));
-  const TLogTime one_thirty = TLogItem::ParseTime("01:30 AM");
-  const TLogTime two_thirty = TLogItem::ParseTime("02:30 AM");
-  EXPECT_EQ(two_thirty.ToUnix() - one_thirty.ToUnix(), 3600);
-  EXPECT_EQ(two_thirty.Hour(), 2);
-  EXPECT_EQ(two_thirty.Minute(), 30);
+  const TLogTime oneThirty = TLogItem::ParseTime("01:30 AM");
+  const TLogTime twoThirty = TLogItem::ParseTime("02:30 AM");
+  EXPECT_EQ(twoThirty.ToUnix() - oneThirty.ToUnix(), 3600);
+  EXPECT_EQ(twoThirty.Hour(), 2);
+  EXPECT_EQ(twoThirty.Minute(), 30);
 }
 
 TEST_P(DaylightSavingTest, DurationsAreTheTimeThatReallyPassed) {
   const TZoneDays& days = GetParam();
   const struct {
-    int day, month;
-    const char* start;
-    const char* stop;
-    int hours, minutes;
+    int Day, Month;
+    const char* Start;
+    const char* Stop;
+    int Hours, Minutes;
   } cases[] = {
       {days.ForwardDay, days.ForwardMonth, "01:30 AM", "03:30 AM", 1, 0},
       {days.ForwardDay, days.ForwardMonth, "01:45 AM", "03:15 AM", 0, 30},
@@ -80,14 +80,14 @@ TEST_P(DaylightSavingTest, DurationsAreTheTimeThatReallyPassed) {
       {1, 1, "01:30 AM", "03:30 AM", 2, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + " " + c.start);
-    TClockScope clock(c.day, c.month, 2026, 12, 0, 0);
-    const TLogItem entry = TypedToday(c.start, c.stop);
+    SCOPED_TRACE(std::to_string(c.Day) + "/" + std::to_string(c.Month) + " " + c.Start);
+    TClockScope clock(c.Day, c.Month, 2026, 12, 0, 0);
+    const TLogItem entry = TypedToday(c.Start, c.Stop);
     const TDuration duration = entry.Duration();
-    EXPECT_EQ(duration.Hours, c.hours);
-    EXPECT_EQ(duration.Minutes, c.minutes);
+    EXPECT_EQ(duration.Hours, c.Hours);
+    EXPECT_EQ(duration.Minutes, c.Minutes);
     const std::string line = entry.ListLine(true);
-    EXPECT_NE(line.find(FormatHoursMinutes(c.hours, c.minutes, 2) + "    |"), std::string::npos)
+    EXPECT_NE(line.find(FormatHoursMinutes(c.Hours, c.Minutes, 2) + "    |"), std::string::npos)
         << line;
   }
 }

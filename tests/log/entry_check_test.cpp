@@ -9,34 +9,34 @@ constexpr TEntryField kStart = TEntryField::StartTime;
 constexpr TEntryField kStop = TEntryField::StopTime;
 
 struct Case {
-  const char* date;
-  const char* start;
-  const char* stop;
+  const char* Date;
+  const char* Start;
+  const char* Stop;
   // Empty message: accepted.
-  const char* message;
-  TEntryField field;
-  int sel_start, sel_end;
+  const char* Message;
+  TEntryField Field;
+  int SelStart, SelEnd;
 };
 
 // Names each case by its texts in the test's output.
 void PrintTo(const Case& c, std::ostream* os) {
-  *os << '"' << c.date << "\" \"" << c.start << "\" \"" << c.stop << '"';
+  *os << '"' << c.Date << "\" \"" << c.Start << "\" \"" << c.Stop << '"';
 }
 
 class EntryCheckTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EntryCheckTest, RefusesWithMessageFieldAndHighlight) {
   const Case& c = GetParam();
-  const std::optional<TEntryError> error = CheckEntryTexts(c.date, c.start, c.stop);
-  if (std::string(c.message).empty()) {
+  const std::optional<TEntryError> error = CheckEntryTexts(c.Date, c.Start, c.Stop);
+  if (std::string(c.Message).empty()) {
     EXPECT_FALSE(error) << error->Message;
     return;
   }
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->Message, c.message);
-  EXPECT_EQ(error->Field, c.field);
-  EXPECT_EQ(error->SelStart, c.sel_start);
-  EXPECT_EQ(error->SelEnd, c.sel_end);
+  EXPECT_EQ(error->Message, c.Message);
+  EXPECT_EQ(error->Field, c.Field);
+  EXPECT_EQ(error->SelStart, c.SelStart);
+  EXPECT_EQ(error->SelEnd, c.SelEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(

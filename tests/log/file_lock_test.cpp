@@ -97,12 +97,12 @@ TEST_F(FileLockTest, PresenceIsSeenByOthersAndLeavesWritersAlone) {
   TFile window;
   ASSERT_EQ(HoldPresence(Path, window), 0);
   EXPECT_TRUE(IsOpenInWindow(Path));
-  TFile second_window;
-  EXPECT_EQ(HoldPresence(Path, second_window), 0) << "presence is shared";
+  TFile secondWindow;
+  EXPECT_EQ(HoldPresence(Path, secondWindow), 0) << "presence is shared";
   TFile writer;
   EXPECT_EQ(OpenLockedForWriting(Path, writer, 20ms), 0);
   window.Close();
-  second_window.Close();
+  secondWindow.Close();
   EXPECT_FALSE(IsOpenInWindow(Path));
   EXPECT_FALSE(IsOpenInWindow(Dir.File("missing.kvo")));
 }

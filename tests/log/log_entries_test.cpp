@@ -12,16 +12,16 @@ namespace {
 
 // Entries of a few days and starts, so that many keys repeat; each text
 // names its arrival.
-std::vector<TLogItem> Arrivals(std::uint32_t seed, int count, bool mostly_in_order) {
+std::vector<TLogItem> Arrivals(std::uint32_t seed, int count, bool mostlyInOrder) {
   std::mt19937 random(seed);
   std::vector<TLogItem> items;
   for (int i = 0; i < count; ++i) {
-    const std::uint32_t day = mostly_in_order ? static_cast<std::uint32_t>(i / 8) : random() % 6;
-    const std::uint32_t start = mostly_in_order ? (i % 8) / 2 : random() % 3;
+    const std::uint32_t day = mostlyInOrder ? static_cast<std::uint32_t>(i / 8) : random() % 6;
+    const std::uint32_t start = mostlyInOrder ? (i % 8) / 2 : random() % 3;
     items.emplace_back(TLogDate(TLogDate::kDay1901 + day), TLogTime(start), TLogTime(start + 60),
                        std::to_string(i));
   }
-  if (mostly_in_order) {
+  if (mostlyInOrder) {
     for (int i = 0; i + 40 < count; ++i) {
       if (random() % 40 == 0)
         std::rotate(items.begin() + i, items.begin() + i + 1,
@@ -50,14 +50,14 @@ std::vector<std::string> StableSorted(std::vector<TLogItem> items) {
 
 // The order is the stable sort's, whatever order the entries came in.
 TEST(LogEntriesTest, SortGivesTheStableOrder) {
-  for (const bool mostly_in_order : {true, false}) {
+  for (const bool mostlyInOrder : {true, false}) {
     for (const int count : {0, 1, 2, 7, 1000}) {
-      const std::vector<TLogItem> items = Arrivals(11, count, mostly_in_order);
+      const std::vector<TLogItem> items = Arrivals(11, count, mostlyInOrder);
       TLogEntries entries;
       for (const TLogItem& item : items)
         entries.Append(item.View());
       entries.SortFrom(0);
-      EXPECT_EQ(Texts(entries), StableSorted(items)) << count << " " << mostly_in_order;
+      EXPECT_EQ(Texts(entries), StableSorted(items)) << count << " " << mostlyInOrder;
     }
   }
 }
@@ -84,11 +84,11 @@ TEST(LogEntriesTest, SortFromMergesAfterTheEqualEntriesBefore) {
 // after it.
 TEST(LogEntriesTest, ErasingKeepsTheOthersAndTheirOrder) {
   TLogEntries entries;
-  const std::string long_text(254, 'x');
+  const std::string longText(254, 'x');
   std::vector<TLogItem> kept;
   for (int i = 0; i < 2000; ++i) {
     const TLogItem item(TLogDate(TLogDate::kDay1901 + 5), TLogTime(7), TLogTime(9 + i),
-                        (i % 3 ? std::to_string(i) : long_text));
+                        (i % 3 ? std::to_string(i) : longText));
     entries.Append(item.View());
     kept.push_back(item);
   }

@@ -10,31 +10,31 @@ class LogItemTest : public LogFixture {};
 
 TEST_F(LogItemTest, TimeTextIsTwelveHour) {
   const struct {
-    int hour, minute;
-    const char* text;
+    int Hour, Minute;
+    const char* Text;
   } cases[] = {{0, 5, "12:05 AM"}, {12, 0, "12:00 PM"},  {13, 30, "01:30 PM"},
                {9, 7, "09:07 AM"}, {23, 59, "11:59 PM"}, {11, 59, "11:59 AM"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(TLogItem::TimeText(TLogTime::FromTimeOfDay(c.hour, c.minute, 0)), c.text);
+    EXPECT_EQ(TLogItem::TimeText(TLogTime::FromTimeOfDay(c.Hour, c.Minute, 0)), c.Text);
   }
 }
 
 TEST_F(LogItemTest, ParseTimeReadsTheSuffix) {
   const struct {
-    const char* text;
-    int hour, minute;
+    const char* Text;
+    int Hour, Minute;
   } cases[] = {{"12:15 AM", 0, 15},
                {"12:15 PM", 12, 15},
                {"01:00 PM", 13, 0},
                {"07:45 XY", 7, 45},
                {"11:59 PM", 23, 59}};
   for (const auto& c : cases) {
-    const TLogTime t = TLogItem::ParseTime(c.text);
-    EXPECT_EQ(t.Hour(), c.hour) << c.text;
-    EXPECT_EQ(t.Minute(), c.minute) << c.text;
-    EXPECT_EQ(t.Second(), 0) << c.text;
+    const TLogTime t = TLogItem::ParseTime(c.Text);
+    EXPECT_EQ(t.Hour(), c.Hour) << c.Text;
+    EXPECT_EQ(t.Minute(), c.Minute) << c.Text;
+    EXPECT_EQ(t.Second(), 0) << c.Text;
     // A typed time carries the day on which it was typed.
-    EXPECT_EQ(t, TLogTime::FromTimeOfDay(c.hour, c.minute, 0)) << c.text;
+    EXPECT_EQ(t, TLogTime::FromTimeOfDay(c.Hour, c.Minute, 0)) << c.Text;
   }
 }
 
@@ -62,7 +62,7 @@ TEST_F(LogItemTest, StartDropsTheSeconds) {
 
 TEST_F(LogItemTest, DurationWrapsAroundTheDay) {
   const struct {
-    int start_hour, start_minute, stop_hour, stop_minute, hours, minutes;
+    int StartHour, StartMinute, StopHour, StopMinute, Hours, Minutes;
   } cases[] = {{9, 50, 10, 20, 0, 30},
                {22, 10, 23, 59, 1, 49},
                {10, 45, 9, 15, 22, 30},
@@ -70,16 +70,16 @@ TEST_F(LogItemTest, DurationWrapsAroundTheDay) {
                {9, 14, 10, 2, 0, 48}};
   for (const auto& c : cases) {
     const TDuration d =
-        MakeEntry(2, 3, 1995, c.start_hour, c.start_minute, c.stop_hour, c.stop_minute).Duration();
-    EXPECT_EQ(d.Hours, c.hours);
-    EXPECT_EQ(d.Minutes, c.minutes);
+        MakeEntry(2, 3, 1995, c.StartHour, c.StartMinute, c.StopHour, c.StopMinute).Duration();
+    EXPECT_EQ(d.Hours, c.Hours);
+    EXPECT_EQ(d.Minutes, c.Minutes);
   }
 }
 
 TEST_F(LogItemTest, ListLineCutsTheText) {
   const std::string prefix = "02/03/1995 | 09:00 AM | 10:30 AM | ";
   const struct {
-    std::string activity, shown;
+    std::string Activity, Shown;
   } cases[] = {
       {std::string(25, 'a'), std::string(25, 'a')},
       {std::string(26, 'a'), std::string(25, 'a') + "..."},
@@ -89,7 +89,7 @@ TEST_F(LogItemTest, ListLineCutsTheText) {
       {std::string(30, 'b') + "\r\nx", std::string(25, 'b') + "..."},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MakeEntry(2, 3, 1995, 9, 0, 10, 30, c.activity).ListLine(false), prefix + c.shown);
+    EXPECT_EQ(MakeEntry(2, 3, 1995, 9, 0, 10, 30, c.Activity).ListLine(false), prefix + c.Shown);
   }
 }
 
@@ -102,9 +102,9 @@ TEST_F(LogItemTest, ListLineBarsStandWhereTheHeaderBandHasThem) {
 
 TEST_F(LogItemTest, ExportLine) {
   const struct {
-    std::string activity;
-    bool remove_returns, include_duration;
-    std::string bytes;
+    std::string Activity;
+    bool RemoveReturns, IncludeDuration;
+    std::string Bytes;
   } cases[] = {
       {"Design review", false, true, "02/03/1995,09:00 AM,10:30 AM,1:30,Design review\r\n"},
       {"Design review", false, false, "02/03/1995,09:00 AM,10:30 AM,Design review\r\n"},
@@ -117,24 +117,24 @@ TEST_F(LogItemTest, ExportLine) {
   for (const auto& c : cases) {
     TTextStream out;
     local_time::TPassClock clock;
-    WriteExportRecord(out, MakeEntry(2, 3, 1995, 9, 0, 10, 30, c.activity).View(),
-                      {',', '\n', c.remove_returns, c.include_duration}, clock);
-    EXPECT_EQ(out.Text(), c.bytes);
+    WriteExportRecord(out, MakeEntry(2, 3, 1995, 9, 0, 10, 30, c.Activity).View(),
+                      {',', '\n', c.RemoveReturns, c.IncludeDuration}, clock);
+    EXPECT_EQ(out.Text(), c.Bytes);
   }
 }
 
 TEST_F(LogItemTest, OrderComparesDateThenStartAsWholeValues) {
   const TLogItem morning = MakeEntry(2, 3, 1995, 9, 0, 10, 0);
   const TLogItem evening = MakeEntry(2, 3, 1995, 18, 0, 19, 0);
-  const TLogItem next_day = MakeEntry(3, 3, 1995, 1, 0, 2, 0);
+  const TLogItem nextDay = MakeEntry(3, 3, 1995, 1, 0, 2, 0);
   EXPECT_TRUE(morning < evening);
   EXPECT_FALSE(evening < morning);
-  EXPECT_TRUE(evening < next_day);
+  EXPECT_TRUE(evening < nextDay);
   // Typed on a later day for an earlier date: its start carries the typing day.
   TLogItem typed = morning;
   typed.StartTime = TLogTime::FromLocal(5, 3, 1995, 8, 0, 0);
   EXPECT_TRUE(evening < typed);
-  EXPECT_TRUE(typed < next_day);
+  EXPECT_TRUE(typed < nextDay);
   EXPECT_FALSE(morning < morning);
 }
 

@@ -16,8 +16,8 @@ TEST(LogDateTest, JulianDayNumbers) {
 
 TEST(LogDateTest, ValidityFollowsTheCalendar) {
   struct Case {
-    int day, month, year;
-    bool valid;
+    int Day, Month, Year;
+    bool Valid;
   };
   const Case cases[] = {
       {29, 2, 1996, true},  {29, 2, 2000, true},  {29, 2, 1900, false},
@@ -25,8 +25,8 @@ TEST(LogDateTest, ValidityFollowsTheCalendar) {
       {0, 5, 1995, false},  {1, 13, 1995, false}, {31, 12, 2037, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TLogDate::FromDayMonthYear(c.day, c.month, c.year).IsValid(), c.valid)
-        << c.day << "/" << c.month << "/" << c.year;
+    EXPECT_EQ(TLogDate::FromDayMonthYear(c.Day, c.Month, c.Year).IsValid(), c.Valid)
+        << c.Day << "/" << c.Month << "/" << c.Year;
   }
 }
 
@@ -48,28 +48,28 @@ TEST(LogTimeTest, RangeStartsIn1901) {
 // one zone gives back its hour and minute.
 TEST(LogTimeTest, LocalTimeAcrossDaylightSavingChange) {
   struct Case {
-    const char* tz;
-    int day, month, year;  // a day on which the clocks change
-    int utc_offset_before_hours, utc_offset_after_hours;
+    const char* Tz;
+    int Day, Month, Year;  // a day on which the clocks change
+    int UtcOffsetBeforeHours, UtcOffsetAfterHours;
   };
   const Case cases[] = {
       {"CET-1CEST,M3.5.0,M10.5.0/3", 31, 3, 2024, 1, 2},
       {"EST5EDT,M3.2.0,M11.1.0", 3, 11, 2024, -4, -5},
   };
   for (const Case& c : cases) {
-    TTimeZoneScope zone(c.tz);
-    TClockScope clock(c.day, c.month, c.year, 12, 0, 0);
+    TTimeZoneScope zone(c.Tz);
+    TClockScope clock(c.Day, c.Month, c.Year, 12, 0, 0);
     const TLogTime early = TLogTime::FromTimeOfDay(0, 30, 0);
     const TLogTime late = TLogTime::FromTimeOfDay(4, 15, 0);
-    EXPECT_EQ(early.Hour(), 0) << c.tz;
-    EXPECT_EQ(early.Minute(), 30) << c.tz;
-    EXPECT_EQ(late.Hour(), 4) << c.tz;
-    EXPECT_EQ(late.Minute(), 15) << c.tz;
+    EXPECT_EQ(early.Hour(), 0) << c.Tz;
+    EXPECT_EQ(early.Minute(), 30) << c.Tz;
+    EXPECT_EQ(late.Hour(), 4) << c.Tz;
+    EXPECT_EQ(late.Minute(), 15) << c.Tz;
     // The wall clocks moved between the two, so the time that passed differs
     // from what they show by the change of offset.
     EXPECT_EQ(static_cast<long>(late.Value()) - static_cast<long>(early.Value()),
-              (3 * 3600 + 45 * 60) - (c.utc_offset_after_hours - c.utc_offset_before_hours) * 3600)
-        << c.tz;
+              (3 * 3600 + 45 * 60) - (c.UtcOffsetAfterHours - c.UtcOffsetBeforeHours) * 3600)
+        << c.Tz;
   }
 }
 
@@ -113,8 +113,8 @@ namespace {
 // backwards, so that each day is also learnt without the day before it.
 TEST(LocalTimeTest, PassClockFollowsBothChangesOfAYear) {
   struct Case {
-    const char* tz;
-    int spring_day, spring_month, autumn_day, autumn_month;  // in 2024
+    const char* Tz;
+    int SpringDay, SpringMonth, AutumnDay, AutumnMonth;  // in 2024
   };
   const Case cases[] = {
       {"CET-1CEST,M3.5.0,M10.5.0/3", 31, 3, 27, 10},
@@ -124,14 +124,14 @@ TEST(LocalTimeTest, PassClockFollowsBothChangesOfAYear) {
       {"<+01>-1<+02>,M3.5.0/1,M10.5.0/2", 31, 3, 27, 10},
   };
   for (const Case& c : cases) {
-    TTimeZoneScope zone(c.tz);
+    TTimeZoneScope zone(c.Tz);
     for (const auto& [day, month] :
-         {std::pair{c.spring_day, c.spring_month}, std::pair{c.autumn_day, c.autumn_month}}) {
+         {std::pair{c.SpringDay, c.SpringMonth}, std::pair{c.AutumnDay, c.AutumnMonth}}) {
       const std::int64_t noon = TLogTime::FromLocal(day, month, 2024, 12, 0, 0).ToUnix();
       const std::int64_t from = noon - 2 * 86400;
       const std::int64_t to = noon + 2 * 86400;
       // The clocks did change that day.
-      ASSERT_NE(local_time::FromUnix(from).tm_isdst, local_time::FromUnix(to).tm_isdst) << c.tz;
+      ASSERT_NE(local_time::FromUnix(from).tm_isdst, local_time::FromUnix(to).tm_isdst) << c.Tz;
       for (const bool forwards : {true, false}) {
         local_time::TPassClock clock;
         for (std::int64_t step = 0; step <= to - from; step += 60) {
@@ -140,7 +140,7 @@ TEST(LocalTimeTest, PassClockFollowsBothChangesOfAYear) {
           clock.HourMinute(t, hour, minute);
           const std::tm local = local_time::FromUnix(t);
           ASSERT_EQ(hour * 60 + minute, local.tm_hour * 60 + local.tm_min)
-              << c.tz << " at " << t << (forwards ? " forwards" : " backwards");
+              << c.Tz << " at " << t << (forwards ? " forwards" : " backwards");
         }
       }
     }

@@ -37,32 +37,32 @@ TEST_F(SortedLogItemsTest, EqualEntriesKeepTheirArrivalOrder) {
 TEST_F(SortedLogItemsTest, AddingUnsortedMatchesAddingOneByOne) {
   std::mt19937 random(7);
   std::vector<std::unique_ptr<TLogItem>> batch;
-  TSortedLogItems one_by_one;
+  TSortedLogItems oneByOne;
   for (int i = 0; i < 500; ++i) {
     const int day = 1 + static_cast<int>(random() % 5);
     const int hour = static_cast<int>(random() % 3);
     batch.push_back(Entry(day, hour, std::to_string(i)));
-    one_by_one.Add(Entry(day, hour, std::to_string(i)));
+    oneByOne.Add(Entry(day, hour, std::to_string(i)));
   }
-  TSortedLogItems at_once;
-  at_once.Add(Entry(3, 1, "already there"));
-  one_by_one.Add(Entry(3, 1, "already there"));
+  TSortedLogItems atOnce;
+  atOnce.Add(Entry(3, 1, "already there"));
+  oneByOne.Add(Entry(3, 1, "already there"));
   for (const std::unique_ptr<TLogItem>& item : batch)
-    at_once.AddUnsorted(item->View());
-  at_once.SortAdded();
-  ASSERT_EQ(at_once.Count(), one_by_one.Count());
+    atOnce.AddUnsorted(item->View());
+  atOnce.SortAdded();
+  ASSERT_EQ(atOnce.Count(), oneByOne.Count());
   // "already there" arrived last in one_by_one but first in at_once: compare
   // everything but it.
   std::vector<std::string> a, b;
-  for (std::size_t i = 0; i < at_once.Count(); ++i) {
-    if (at_once[i].Activity != "already there")
-      a.push_back(at_once[i].Activity);
-    if (one_by_one[i].Activity != "already there")
-      b.push_back(one_by_one[i].Activity);
+  for (std::size_t i = 0; i < atOnce.Count(); ++i) {
+    if (atOnce[i].Activity != "already there")
+      a.push_back(atOnce[i].Activity);
+    if (oneByOne[i].Activity != "already there")
+      b.push_back(oneByOne[i].Activity);
   }
   EXPECT_EQ(a, b);
-  for (std::size_t i = 1; i < at_once.Count(); ++i)
-    EXPECT_FALSE(at_once[i] < at_once[i - 1]);
+  for (std::size_t i = 1; i < atOnce.Count(); ++i)
+    EXPECT_FALSE(atOnce[i] < atOnce[i - 1]);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ class SummaryTest : public LogFixture {};
 
 TEST(AddDurationTest, CarriesMinutesIntoUnboundedHours) {
   const struct {
-    std::vector<TDuration> durations;
-    int hours, minutes;
+    std::vector<TDuration> Durations;
+    int Hours, Minutes;
   } cases[] = {
       {{{0, 45}, {0, 45}, {0, 30}}, 2, 0},
       {{{23, 59}, {23, 59}}, 47, 58},
@@ -22,10 +22,10 @@ TEST(AddDurationTest, CarriesMinutesIntoUnboundedHours) {
   };
   for (const auto& c : cases) {
     TTotalDuration total;
-    for (TDuration d : c.durations)
+    for (TDuration d : c.Durations)
       AddDuration(total, d);
-    EXPECT_EQ(total.Hours, c.hours);
-    EXPECT_EQ(total.Minutes, c.minutes);
+    EXPECT_EQ(total.Hours, c.Hours);
+    EXPECT_EQ(total.Minutes, c.Minutes);
   }
   TTotalDuration big{125, 0};
   AddDuration(big, {0, 7});

@@ -32,8 +32,8 @@ class TClockScope {
 };
 
 // An entry on a local day and time of the current zone.
-TLogItem MakeEntry(int day, int month, int year, int start_hour, int start_minute, int stop_hour,
-                   int stop_minute, std::string activity = {});
+TLogItem MakeEntry(int day, int month, int year, int startHour, int startMinute, int stopHour,
+                   int stopMinute, std::string activity = {});
 
 class LogFixture : public ::testing::Test {
  protected:

@@ -77,9 +77,9 @@ TEST_F(AboutDialogTest, ShowsTheProgramsOwnVersionInformation) {
 
 TEST_F(AboutDialogTest, TextsComeFromTheFirstTranslationOnly) {
   const struct {
-    const char* what;
-    std::optional<TVersionInfo> version;
-    TAboutTexts shown;
+    const char* What;
+    std::optional<TVersionInfo> Version;
+    TAboutTexts Shown;
   } cases[] = {
       {"no version information", std::nullopt, {"Version", "", ""}},
       {"no translation table",
@@ -106,8 +106,8 @@ TEST_F(AboutDialogTest, TextsComeFromTheFirstTranslationOnly) {
        {"Kestravo Version 2.0", "line one\r\nline two", ""}},
   };
   for (const auto& c : cases) {
-    UseVersion(c.version);
-    EXPECT_EQ(ShownTexts(), c.shown) << c.what;
+    UseVersion(c.Version);
+    EXPECT_EQ(ShownTexts(), c.Shown) << c.What;
   }
 }
 

@@ -23,7 +23,7 @@ using Texts = std::vector<std::string>;
 class ActivityCompletionTest : public UiFixture {
  protected:
   void SetUp() override {
-    path = CreateLog("work.kvo", "Website", "Ann");
+    Path = CreateLog("work.kvo", "Website", "Ann");
     AppendEntries({
         MakeEntry(1, 3, 1995, 9, 0, 10, 0, "Client A: design"),
         MakeEntry(1, 3, 1995, 11, 0, 12, 0, "Client B: build"),
@@ -33,9 +33,9 @@ class ActivityCompletionTest : public UiFixture {
     });
     ASSERT_TRUE(SaveRunState(TLogItem()).Ok());
     WriteFileBytes(Dir.File("KESTRAVO.INI"),
-                   "[Activity Logger]\nHaveFile=1\nLastFile=" + path + "\n");
+                   "[Activity Logger]\nHaveFile=1\nLastFile=" + Path + "\n");
     LogOptions = TLogOptions();
-    window = StartMainWindow();
+    Window = StartMainWindow();
   }
 
   // Chooses the `row`-th completion shown, with the keys.
@@ -48,40 +48,40 @@ class ActivityCompletionTest : public UiFixture {
     QTest::keyClick(popup, Qt::Key_Return);
   }
 
-  std::string path;
-  std::unique_ptr<TMainWindow> window;
+  std::string Path;
+  std::unique_ptr<TMainWindow> Window;
 };
 
 TEST_F(ActivityCompletionTest, StopDialogOffersRecentTextsThenCategoriesAndCountsBytes) {
-  SendCommand(*window, IDM_START_STOP);
+  SendCommand(*Window, IDM_START_STOP);
   TDialogScript script;
-  Texts after_cl, after_client_a;
-  std::string left_empty, left_typed, left_chosen, chosen;
+  Texts afterCl, afterClientA;
+  std::string leftEmpty, leftTyped, leftChosen, chosen;
   script.Then([&](TDialogDriver& dialog) {
     QWidget& edit = *dialog.Dialog().GetDlgItemHandle(IDC_STOPPED_ACTIVITY);
-    left_empty = BytesLeftText(edit);
+    leftEmpty = BytesLeftText(edit);
     dialog.Type(IDC_STOPPED_ACTIVITY, "cl");
-    after_cl = ShownCompletions(edit);
-    left_typed = BytesLeftText(edit);
+    afterCl = ShownCompletions(edit);
+    leftTyped = BytesLeftText(edit);
     dialog.Type(IDC_STOPPED_ACTIVITY, "ient a");
-    after_client_a = ShownCompletions(edit);
+    afterClientA = ShownCompletions(edit);
     Choose(dialog, IDC_STOPPED_ACTIVITY, 0);
     chosen = dialog.GetText(IDC_STOPPED_ACTIVITY);
-    left_chosen = BytesLeftText(edit);
+    leftChosen = BytesLeftText(edit);
     dialog.Click(IDOK);
   });
-  SendCommand(*window, IDM_START_STOP);
+  SendCommand(*Window, IDM_START_STOP);
 
-  EXPECT_EQ(left_empty, "254 bytes left");
-  EXPECT_EQ(after_cl, (Texts{"Client A: review", "Client B: build", "Client A: design",
-                             "Client A: old, typed in late", "Client A: ", "Client B: "}));
-  EXPECT_EQ(left_typed, "252 bytes left");
-  EXPECT_EQ(after_client_a, (Texts{"Client A: review", "Client A: design",
-                                   "Client A: old, typed in late", "Client A: "}));
+  EXPECT_EQ(leftEmpty, "254 bytes left");
+  EXPECT_EQ(afterCl, (Texts{"Client A: review", "Client B: build", "Client A: design",
+                            "Client A: old, typed in late", "Client A: ", "Client B: "}));
+  EXPECT_EQ(leftTyped, "252 bytes left");
+  EXPECT_EQ(afterClientA, (Texts{"Client A: review", "Client A: design",
+                                 "Client A: old, typed in late", "Client A: "}));
   EXPECT_EQ(chosen, "Client A: review");
-  EXPECT_EQ(left_chosen, "238 bytes left");
-  OpenLog(path);
-  TLogReader reader(path, LogOptions.RunningEntryPos - 45);  // the entry just stored
+  EXPECT_EQ(leftChosen, "238 bytes left");
+  OpenLog(Path);
+  TLogReader reader(Path, LogOptions.RunningEntryPos - 45);  // the entry just stored
   const auto stored = reader.Read();
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->Activity, "Client A: review");
@@ -100,7 +100,7 @@ TEST_F(ActivityCompletionTest, EnterNewOffersThemTooAndLineBreaksCountTwoBytes) 
     EXPECT_EQ(ShownCompletions(edit), Texts{});
     dialog.End(IDCANCEL);
   });
-  SendCommand(*window, IDM_ENTER_NEW);
+  SendCommand(*Window, IDM_ENTER_NEW);
   EXPECT_EQ(shown, Texts{"Reading"});
   EXPECT_EQ(left, "248 bytes left");  // R E x CR LF y
 }

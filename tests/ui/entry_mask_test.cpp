@@ -58,9 +58,9 @@ class EntryMaskTest : public UiFixture {
 
 TEST_F(EntryMaskTest, KeysGiveTheTextsOfTheMask) {
   const struct {
-    int field;
-    const char* keys;
-    const char* text;
+    int Field;
+    const char* Keys;
+    const char* Text;
   } cases[] = {
       // Literals come by themselves, or match when typed.
       {IDC_ENTRY_DATE, "12031995", "12/03/1995"},
@@ -88,7 +88,7 @@ TEST_F(EntryMaskTest, KeysGiveTheTextsOfTheMask) {
       {IDC_ENTRY_DATE, "12/03/1995{Home}{Paste:0704}", "07/04/1995"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Keys(c.field, c.keys), c.text) << c.keys;
+    EXPECT_EQ(Keys(c.Field, c.Keys), c.Text) << c.Keys;
 }
 
 }  // namespace

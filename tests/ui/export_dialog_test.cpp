@@ -62,8 +62,8 @@ class ExportDialogTest : public WholeLogTest {
 
 TEST_F(ExportDialogTest, FillsTheGroupsFromTheDelimiters) {
   const struct {
-    char field, record;
-    TGroupState fieldGroup, recordGroup;
+    char Field, Record;
+    TGroupState FieldGroup, RecordGroup;
   } cases[] = {
       {',', '\n', {1, 0, 0, 0, "%"}, {0, 0, 1, 0, "#"}},
       {'\t', ',', {0, 1, 0, 0, "%"}, {1, 0, 0, 0, "#"}},
@@ -71,9 +71,9 @@ TEST_F(ExportDialogTest, FillsTheGroupsFromTheDelimiters) {
       {'\0', '\t', {0, 0, 0, 1, ""}, {0, 1, 0, 0, "#"}},
   };
   for (const auto& c : cases) {
-    const TExportTransfer transfer = MakeExportTransfer(WithDelimiters(c.field, c.record));
-    EXPECT_EQ(StateOf(transfer.Field), c.fieldGroup) << int(c.field);
-    EXPECT_EQ(StateOf(transfer.Record), c.recordGroup) << int(c.record);
+    const TExportTransfer transfer = MakeExportTransfer(WithDelimiters(c.Field, c.Record));
+    EXPECT_EQ(StateOf(transfer.Field), c.FieldGroup) << int(c.Field);
+    EXPECT_EQ(StateOf(transfer.Record), c.RecordGroup) << int(c.Record);
   }
 }
 
@@ -93,10 +93,10 @@ TEST_F(ExportDialogTest, FillsTheSwitchesAsZeroOrOne) {
 
 TEST_F(ExportDialogTest, TakesTheChoicesBackOnOk) {
   const struct {
-    const char* what;
-    char field, record;
-    TAction action;
-    char takenField, takenRecord;
+    const char* What;
+    char Field, Record;
+    TAction Action;
+    char TakenField, TakenRecord;
   } cases[] = {
       {"unchanged", ',', '\n', [](TDialogDriver&) {}, ',', '\n'},
       {"named choices", ',', '\n',
@@ -123,10 +123,10 @@ TEST_F(ExportDialogTest, TakesTheChoicesBackOnOk) {
        '\n', '\t'},
   };
   for (const auto& c : cases) {
-    TLogOptions options = WithDelimiters(c.field, c.record);
-    ASSERT_TRUE(Run(options, c.action)) << c.what;
-    EXPECT_EQ(int(options.FieldDelimiter), int(c.takenField)) << c.what;
-    EXPECT_EQ(int(options.RecordDelimiter), int(c.takenRecord)) << c.what;
+    TLogOptions options = WithDelimiters(c.Field, c.Record);
+    ASSERT_TRUE(Run(options, c.Action)) << c.What;
+    EXPECT_EQ(int(options.FieldDelimiter), int(c.TakenField)) << c.What;
+    EXPECT_EQ(int(options.RecordDelimiter), int(c.TakenRecord)) << c.What;
   }
 }
 

@@ -30,10 +30,10 @@ TEST_F(GaugeWindowTest, SitsBelowTheCentreOfTheScreen) {
 TEST_F(GaugeWindowTest, CountsEntriesWithinItsRange) {
   auto owner = StartMainWindow();
   const struct {
-    int maximum;
-    int value;
-    int shown;
-    const char* label;
+    int Maximum;
+    int Value;
+    int Shown;
+    const char* Label;
   } cases[] = {
       {0, 0, 0, "Activity 0"},  // an empty log: the range becomes 0 to 1
       {10, 5, 5, "Activity 5"},
@@ -41,17 +41,17 @@ TEST_F(GaugeWindowTest, CountsEntriesWithinItsRange) {
       {10, -3, 0, "Activity 0"},
   };
   for (const auto& c : cases) {
-    TGaugeWindow gauge(owner.get(), "Loading Activities", c.maximum);
+    TGaugeWindow gauge(owner.get(), "Loading Activities", c.Maximum);
     ASSERT_TRUE(gauge.Create());
     gauge.ShowWindow(SW_SHOW);
     EXPECT_EQ(gauge.GetGauge().GetValue(), 0);
     int low, high;
     gauge.GetGauge().GetRange(low, high);
     EXPECT_EQ(low, 0);
-    EXPECT_EQ(high, c.maximum > 0 ? c.maximum : 1);
-    gauge.SetGaugeValue(c.value);
-    EXPECT_EQ(gauge.GetGauge().GetValue(), c.shown);
-    EXPECT_EQ(gauge.GetGauge().GetLabel(), c.label);
+    EXPECT_EQ(high, c.Maximum > 0 ? c.Maximum : 1);
+    gauge.SetGaugeValue(c.Value);
+    EXPECT_EQ(gauge.GetGauge().GetValue(), c.Shown);
+    EXPECT_EQ(gauge.GetGauge().GetLabel(), c.Label);
   }
 }
 

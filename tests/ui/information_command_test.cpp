@@ -64,16 +64,16 @@ TEST_F(InformationCommandTest, NamesAreShownUpTo49BytesAndNeverSpill) {
   const std::string name49(49, 'N');
   const std::string owner49(49, 'O');
   const struct {
-    std::string project, owner, shownProject, shownOwner;
+    std::string Project, Owner, ShownProject, ShownOwner;
   } cases[] = {
       {name49, owner49, name49, owner49},
       {name49 + "xyz", owner49 + std::string(200, 'p'), name49, owner49},
   };
   for (const auto& c : cases) {
-    OpenLogWith({MakeEntry(2, 3, 1995, 9, 0, 10, 30)}, "test.kvo", c.project, c.owner);
+    OpenLogWith({MakeEntry(2, 3, 1995, 9, 0, 10, 30)}, "test.kvo", c.Project, c.Owner);
     const std::map<int, std::string> shown = ShownSummary();
-    EXPECT_EQ(shown.at(IDC_INFO_PROJECT), c.shownProject);
-    EXPECT_EQ(shown.at(IDC_INFO_OWNER), c.shownOwner);
+    EXPECT_EQ(shown.at(IDC_INFO_PROJECT), c.ShownProject);
+    EXPECT_EQ(shown.at(IDC_INFO_OWNER), c.ShownOwner);
     EXPECT_EQ(shown.at(IDC_INFO_COUNT), "1");
     EXPECT_EQ(shown.at(IDC_INFO_TOTAL), "1:30");
   }

@@ -200,12 +200,12 @@ TEST_F(ListWindowTest, OptionsChangeTheLinesTheBandAndTheirMarksOnly) {
   SendCommand(window, IDM_SHOW_HEADERS);
   EXPECT_EQ(LogOptions.ShowHeaders, 0);
   // The list fills the client area down to the filter box.
-  const int filter_top = window.GetClientHandle()->height() - TListWindow::kFilterHeight;
-  EXPECT_EQ(list.geometry(), QRect(0, 0, window.GetClientHandle()->width(), filter_top));
-  EXPECT_EQ(window.GetFilterBox().GetHandle()->geometry().top(), filter_top);
+  const int filterTop = window.GetClientHandle()->height() - TListWindow::kFilterHeight;
+  EXPECT_EQ(list.geometry(), QRect(0, 0, window.GetClientHandle()->width(), filterTop));
+  EXPECT_EQ(window.GetFilterBox().GetHandle()->geometry().top(), filterTop);
   SendCommand(window, IDM_SHOW_HEADERS);
   EXPECT_EQ(list.geometry().top(), TListWindow::kHeaderHeight);
-  EXPECT_EQ(list.geometry().bottom() + 1, filter_top);
+  EXPECT_EQ(list.geometry().bottom() + 1, filterTop);
 
   SendCommand(window, IDM_DELETE_CONFIRM);
   EXPECT_EQ(AskCheck(window, IDM_DELETE_CONFIRM).GetCheck(), BF_UNCHECKED);

@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, WithoutALogTheButtonExplainsAndEnterDoesNothing) {
 
 TEST_F(MainWindowTest, CommandEnablingFollowsTheState) {
   auto window = StartMainWindow();
-  struct State {
+  struct TState {
     int HaveFile, Running, ListOpen;
     std::uint32_t Entries;
   };
@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, CommandEnablingFollowsTheState) {
                           IDM_FILE_EXPORT, IDM_START_STOP, IDM_ENTER_NEW,    IDM_INFORMATION,
                           IDM_SORT,        IDM_LIST_EDIT};
   const struct {
-    State Start;
+    TState Start;
     const char* Enabled;  // one letter per command above
   } cases[] = {
       {{0, 0, 0, 0}, "yynnnnnnnn"}, {{1, 0, 0, 0}, "yyyynyynny"}, {{1, 0, 0, 3}, "yyyyyyyyyy"},

@@ -9,9 +9,9 @@
 #include "log/log_options.h"
 #include "log/log_store.h"
 #include "platform/gui/clipboard.h"
+#include "platform/gui/owner_data_list_box.h"
 #include "platform/testing/dialog_driver.h"
 #include "platform/testing/file_dialog_script.h"
-#include "platform/gui/owner_data_list_box.h"
 #include "res/resource_ids.h"
 #include "tests/ui/dialog_typing.h"
 #include "tests/ui/main_window_harness.h"
@@ -25,7 +25,7 @@ class ReportWindowTest : public UiFixture {
  protected:
   void SetUp() override {
     Clock.Set(11, 3, 2026, 12, 0, 0);  // Wednesday of ISO week 11
-    path = CreateLog("work.kvo", "Website", "Ann");
+    Path = CreateLog("work.kvo", "Website", "Ann");
     AppendEntries({
         MakeEntry(2, 3, 2026, 9, 0, 11, 30, "Client A: design"),   // last week
         MakeEntry(9, 3, 2026, 9, 0, 12, 0, "Client A: review"),    // 3:00
@@ -35,26 +35,26 @@ class ReportWindowTest : public UiFixture {
     });
     ASSERT_TRUE(SaveRunState(TLogItem()).Ok());
     WriteFileBytes(Dir.File("KESTRAVO.INI"),
-                   "[Activity Logger]\nHaveFile=1\nLastFile=" + path + "\n");
+                   "[Activity Logger]\nHaveFile=1\nLastFile=" + Path + "\n");
     LogOptions = TLogOptions();
-    main = StartMainWindow();
-    SendCommand(*main, IDM_REPORT);
-    for (TWindow* child : main->GetChildren()) {
+    Main = StartMainWindow();
+    SendCommand(*Main, IDM_REPORT);
+    for (TWindow* child : Main->GetChildren()) {
       if (auto* found = dynamic_cast<TReportWindow*>(child))
-        report = found;
+        Report = found;
     }
-    ASSERT_NE(report, nullptr);
+    ASSERT_NE(Report, nullptr);
   }
 
   // The timesheet the tool prints for the same log with `options`, without
   // the heading above it.
   std::vector<std::string> ToolTable(std::vector<std::string> options) {
-    const TLogOptions window_state = LogOptions;
-    std::vector<std::string> args = {"report", path};
+    const TLogOptions windowState = LogOptions;
+    std::vector<std::string> args = {"report", Path};
     args.insert(args.end(), options.begin(), options.end());
     std::ostringstream out, err;
     EXPECT_EQ(cli::RunCli(args, out, err), 0) << err.str();
-    LogOptions = window_state;
+    LogOptions = windowState;
     std::vector<std::string> lines;
     std::istringstream text(out.str());
     for (std::string line; std::getline(text, line);)
@@ -62,32 +62,32 @@ class ReportWindowTest : public UiFixture {
     return {lines.begin() + 3, lines.end()};  // project, range, blank line
   }
 
-  std::string path;
-  std::unique_ptr<TMainWindow> main;
-  TReportWindow* report = nullptr;
+  std::string Path;
+  std::unique_ptr<TMainWindow> Main;
+  TReportWindow* Report = nullptr;
 };
 
 TEST_F(ReportWindowTest, OpensOnThisWeekByDayWithTheToolsTable) {
-  EXPECT_TRUE(report->IsWindowVisible());
-  EXPECT_EQ(report->GetCaption(), "Website - Report 09/03/2026 to 15/03/2026");
-  EXPECT_EQ(report->GetLines(), ToolTable({"--week"}));
-  EXPECT_EQ(report->GetLines().back(), "Total                 4   4:44");
-  EXPECT_EQ(report->GetList().GetCount(), static_cast<int>(report->GetLines().size()));
-  EXPECT_EQ(report->GetList().GetString(2), "Mon 09/03/2026        1   3:00");
+  EXPECT_TRUE(Report->IsWindowVisible());
+  EXPECT_EQ(Report->GetCaption(), "Website - Report 09/03/2026 to 15/03/2026");
+  EXPECT_EQ(Report->GetLines(), ToolTable({"--week"}));
+  EXPECT_EQ(Report->GetLines().back(), "Total                 4   4:44");
+  EXPECT_EQ(Report->GetList().GetCount(), static_cast<int>(Report->GetLines().size()));
+  EXPECT_EQ(Report->GetList().GetString(2), "Mon 09/03/2026        1   3:00");
 }
 
 TEST_F(ReportWindowTest, RangesAndGroupingsFromTheMenu) {
-  SendCommand(*report, IDM_REPORT_BY_CATEGORY);
-  EXPECT_EQ(report->GetLines(), ToolTable({"--week", "--by", "category"}));
-  EXPECT_EQ(report->GetLines()[2], "Client A        2   3:30");
-  EXPECT_EQ(AskEnabler(*report, IDM_REPORT_BY_CATEGORY).GetText(), "");
+  SendCommand(*Report, IDM_REPORT_BY_CATEGORY);
+  EXPECT_EQ(Report->GetLines(), ToolTable({"--week", "--by", "category"}));
+  EXPECT_EQ(Report->GetLines()[2], "Client A        2   3:30");
+  EXPECT_EQ(AskEnabler(*Report, IDM_REPORT_BY_CATEGORY).GetText(), "");
 
-  SendCommand(*report, IDM_REPORT_LAST_WEEK);
-  EXPECT_EQ(report->GetLines(), ToolTable({"--last-week", "--by", "category"}));
-  SendCommand(*report, IDM_REPORT_BY_DAY);
-  SendCommand(*report, IDM_REPORT_THIS_MONTH);
-  EXPECT_EQ(report->GetLines(), ToolTable({"--month"}));
-  EXPECT_EQ(report->GetRange(), TReportRange::ThisMonth);
+  SendCommand(*Report, IDM_REPORT_LAST_WEEK);
+  EXPECT_EQ(Report->GetLines(), ToolTable({"--last-week", "--by", "category"}));
+  SendCommand(*Report, IDM_REPORT_BY_DAY);
+  SendCommand(*Report, IDM_REPORT_THIS_MONTH);
+  EXPECT_EQ(Report->GetLines(), ToolTable({"--month"}));
+  EXPECT_EQ(Report->GetRange(), TReportRange::ThisMonth);
 
   TDialogScript script;
   script.Then([](TDialogDriver& dialog) {
@@ -100,23 +100,23 @@ TEST_F(ReportWindowTest, RangesAndGroupingsFromTheMenu) {
     Retype(dialog, IDC_REPORT_TO, "15/03/2026");
     dialog.Click(IDOK);
   });
-  SendCommand(*report, IDM_REPORT_CUSTOM_RANGE);
+  SendCommand(*Report, IDM_REPORT_CUSTOM_RANGE);
   ASSERT_EQ(Boxes.Shown().size(), 1u);
   EXPECT_EQ(Boxes.Shown()[0].Text,
             "The last day of the range lies before its first, please re-enter!");
-  EXPECT_EQ(report->GetRange(), TReportRange::Custom);
-  EXPECT_EQ(report->GetLines(), ToolTable({"--from", "10/03/2026", "--to", "15/03/2026"}));
+  EXPECT_EQ(Report->GetRange(), TReportRange::Custom);
+  EXPECT_EQ(Report->GetLines(), ToolTable({"--from", "10/03/2026", "--to", "15/03/2026"}));
 }
 
 TEST_F(ReportWindowTest, CopyGivesTabsAndSaveGivesTheCsvOfTheTable) {
-  SendCommand(*report, IDM_REPORT_COPY);
+  SendCommand(*Report, IDM_REPORT_COPY);
   EXPECT_EQ(GetClipboardText(),
             "Day\tEntries\tTotal\nMon 09/03/2026\t1\t3:00\nTue 10/03/2026\t2\t1:14\n"
             "Sun 15/03/2026\t1\t0:30\nTotal\t4\t4:44\n");
 
   TFileDialogScript files;
   files.Answer(Dir.File("week.csv"));
-  SendCommand(*report, IDM_REPORT_SAVE);
+  SendCommand(*Report, IDM_REPORT_SAVE);
   EXPECT_EQ(ReadFileBytes(Dir.File("week.csv")),
             "Day,Entries,Total\r\nMon 09/03/2026,1,3:00\r\nTue 10/03/2026,2,1:14\r\n"
             "Sun 15/03/2026,1,0:30\r\nTotal,4,4:44\r\n");

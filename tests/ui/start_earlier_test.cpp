@@ -20,18 +20,18 @@ namespace {
 class StartEarlierTest : public UiFixture {
  protected:
   void SetUp() override {
-    path = CreateLog("work.kvo", "Website", "Ann");
+    Path = CreateLog("work.kvo", "Website", "Ann");
     AppendEntries({MakeEntry(2, 3, 1995, 8, 0, 9, 0, "first")});
     ASSERT_TRUE(SaveRunState(TLogItem()).Ok());
     WriteFileBytes(Dir.File("KESTRAVO.INI"),
-                   "[Activity Logger]\nHaveFile=1\nLastFile=" + path + "\n");
+                   "[Activity Logger]\nHaveFile=1\nLastFile=" + Path + "\n");
     LogOptions = TLogOptions();
   }
 
   // Runs the tool as a terminal would; the window's state is kept aside.
   int Tool(std::vector<std::string> args, std::string* out = nullptr, std::string* err = nullptr) {
-    const TLogOptions window_state = LogOptions;
-    args.insert(args.begin() + 1, path);
+    const TLogOptions windowState = LogOptions;
+    args.insert(args.begin() + 1, Path);
     std::ostringstream o, e;
     const int code = cli::RunCli(args, o, e);
     if (out)
@@ -40,7 +40,7 @@ class StartEarlierTest : public UiFixture {
       *err = e.str();
     else
       EXPECT_EQ(e.str(), "");
-    LogOptions = window_state;
+    LogOptions = windowState;
     return code;
   }
 
@@ -58,7 +58,7 @@ class StartEarlierTest : public UiFixture {
     };
   }
 
-  std::string path;
+  std::string Path;
 };
 
 TEST_F(StartEarlierTest, StartsFromATimeOfTodayNotLaterThanNow) {
@@ -145,15 +145,15 @@ TEST_F(StartEarlierTest, TheWindowResumesWhatTheTerminalStartedAndTheReverse) {
 TEST_F(StartEarlierTest, TheToolLeavesALogOpenInTheWindowAlone) {
   auto window = StartMainWindow();
   SendCommand(*window, IDM_START_STOP);
-  const std::string before = ReadFileBytes(path);
+  const std::string before = ReadFileBytes(Path);
   for (const char* command : {"start", "stop", "cancel", "toggle"}) {
     std::string err;
     EXPECT_EQ(Tool({command}, nullptr, &err), 1) << command;
-    EXPECT_EQ(err, "kestravo-log: The log " + path +
+    EXPECT_EQ(err, "kestravo-log: The log " + Path +
                        " is open in the Kestravo window; time it there, or close it there "
                        "first.\n");
   }
-  EXPECT_EQ(ReadFileBytes(path), before);
+  EXPECT_EQ(ReadFileBytes(Path), before);
   EXPECT_EQ(LogOptions.Running, 1);
 
   // Once the window has closed the log, the tool stops what it parked.

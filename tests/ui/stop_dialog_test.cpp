@@ -21,29 +21,29 @@ namespace {
 
 class StopDialogTest : public UiFixture {
  protected:
-  TLogItem item = MakeEntry(2, 3, 1995, 9, 14, 9, 14, "previous text");
+  TLogItem Item = MakeEntry(2, 3, 1995, 9, 14, 9, 14, "previous text");
 };
 
 TEST_F(StopDialogTest, HelpLeavesTheDialogOpenWithItsText) {
   auto owner = StartMainWindow();
   TDialogScript script;
-  bool still_open = false;
+  bool stillOpen = false;
   std::string text;
   script.Then([&](TDialogDriver& dialog) {
     dialog.Type(IDC_STOPPED_ACTIVITY, "half done");
     dialog.Click(9);
-    still_open = dialog.IsRunning();
+    stillOpen = dialog.IsRunning();
     text = dialog.GetText(IDC_STOPPED_ACTIVITY);
     dialog.Click(IDCANCEL);
   });
-  EXPECT_EQ(RunStopDialog(item, owner.get(), TLogTime::FromLocal(2, 3, 1995, 10, 2, 30), 7),
+  EXPECT_EQ(RunStopDialog(Item, owner.get(), TLogTime::FromLocal(2, 3, 1995, 10, 2, 30), 7),
             kStopCancel);
-  EXPECT_TRUE(still_open);
+  EXPECT_TRUE(stillOpen);
   EXPECT_EQ(text, "half done");
   EXPECT_EQ(LastHelpContext(), 1003u);
   // Cancel keeps the old text; the stop time has lost its seconds.
-  EXPECT_EQ(item.Activity, "previous text");
-  EXPECT_EQ(item.StopTime, TLogTime::FromLocal(2, 3, 1995, 10, 2, 0));
+  EXPECT_EQ(Item.Activity, "previous text");
+  EXPECT_EQ(Item.StopTime, TLogTime::FromLocal(2, 3, 1995, 10, 2, 0));
 }
 
 TEST_F(StopDialogTest, TheActivityHoldsWhatARecordCanStore) {
@@ -53,16 +53,16 @@ TEST_F(StopDialogTest, TheActivityHoldsWhatARecordCanStore) {
     dialog.Type(IDC_STOPPED_ACTIVITY, std::string(300, 'x'));
     dialog.Click(IDOK);
   });
-  EXPECT_EQ(RunStopDialog(item, owner.get(), TLogTime::FromLocal(2, 3, 1995, 10, 0, 0), 1),
+  EXPECT_EQ(RunStopDialog(Item, owner.get(), TLogTime::FromLocal(2, 3, 1995, 10, 0, 0), 1),
             kStopOk);
-  EXPECT_EQ(item.Activity, std::string(254, 'x'));
+  EXPECT_EQ(Item.Activity, std::string(254, 'x'));
 }
 
 TEST_F(StopDialogTest, EscapeCancels) {
   auto owner = StartMainWindow();
   TDialogScript script;
   script.Then([](TDialogDriver& dialog) { dialog.PressKey(VK_ESCAPE); });
-  EXPECT_EQ(RunStopDialog(item, owner.get(), TLogTime::FromLocal(2, 3, 1995, 9, 14, 59), 1),
+  EXPECT_EQ(RunStopDialog(Item, owner.get(), TLogTime::FromLocal(2, 3, 1995, 9, 14, 59), 1),
             kStopCancel);
   EXPECT_EQ(script.LeftOpen(), 0);
 }
@@ -90,8 +90,8 @@ TEST_F(StopDialogTest, DiscardingATimedActivityAsksFirst) {
     TMessageBoxRecorder boxes;
     if (c.Answer)
       boxes.Answer(c.Answer);
-    bool open_after_no = false;
-    std::string text_after_no;
+    bool openAfterNo = false;
+    std::string textAfterNo;
     TDialogScript script;
     script.Then([&](TDialogDriver& dialog) {
       dialog.Type(IDC_STOPPED_ACTIVITY, "notes");
@@ -107,13 +107,13 @@ TEST_F(StopDialogTest, DiscardingATimedActivityAsksFirst) {
           break;
       }
       if (c.Answer == IDNO) {
-        open_after_no = dialog.IsRunning();
-        text_after_no = dialog.GetText(IDC_STOPPED_ACTIVITY);
+        openAfterNo = dialog.IsRunning();
+        textAfterNo = dialog.GetText(IDC_STOPPED_ACTIVITY);
         dialog.Click(IDC_CONTINUE);
       }
     });
     const int result = RunStopDialog(
-        item, owner.get(), TLogTime::FromLocal(2, 3, 1995, c.StopHour, c.StopMinute, 0), 4);
+        Item, owner.get(), TLogTime::FromLocal(2, 3, 1995, c.StopHour, c.StopMinute, 0), 4);
     EXPECT_EQ(script.LeftOpen(), 0);
     if (!c.Question) {
       EXPECT_TRUE(boxes.Shown().empty());
@@ -127,8 +127,8 @@ TEST_F(StopDialogTest, DiscardingATimedActivityAsksFirst) {
     if (c.Answer == IDYES) {
       EXPECT_EQ(result, kStopCancel);
     } else {
-      EXPECT_TRUE(open_after_no);
-      EXPECT_EQ(text_after_no, "notes");
+      EXPECT_TRUE(openAfterNo);
+      EXPECT_EQ(textAfterNo, "notes");
       EXPECT_EQ(result, kStopContinue);
     }
   }
@@ -144,7 +144,7 @@ TEST_F(StopDialogTest, HelpScrollsWhileTheDialogIsOpen) {
   const THelpViewer recording = SetHelpViewer({});
   auto owner = StartMainWindow();
   int before = -1, after = -1;
-  bool dialog_open = false;
+  bool dialogOpen = false;
   TDialogScript script;
   script.Then([&](TDialogDriver& dialog) {
     dialog.Click(9);
@@ -157,14 +157,14 @@ TEST_F(StopDialogTest, HelpScrollsWhileTheDialogIsOpen) {
     QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
     QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
     after = bar->value();
-    dialog_open = dialog.IsRunning();
+    dialogOpen = dialog.IsRunning();
     dialog.Click(IDC_CONTINUE);
   });
-  EXPECT_EQ(RunStopDialog(item, owner.get(), TLogTime::FromLocal(2, 3, 1995, 10, 2, 0), 7),
+  EXPECT_EQ(RunStopDialog(Item, owner.get(), TLogTime::FromLocal(2, 3, 1995, 10, 2, 0), 7),
             kStopContinue);
   SetHelpViewer(recording);
   THelpWindow::Existing()->hide();
-  EXPECT_TRUE(dialog_open);
+  EXPECT_TRUE(dialogOpen);
   EXPECT_GT(after, before);
 }
 
