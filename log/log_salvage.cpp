@@ -10,11 +10,6 @@ std::string Plural(std::uint64_t n, const char* one, const char* many) {
 
 }  // namespace
 
-std::unique_ptr<TLogItem> ItemOf(const TEntryView& entry) {
-  return std::make_unique<TLogItem>(entry.Date, entry.StartTime, entry.StopTime,
-                                    std::string(entry.Activity));
-}
-
 std::string TLogDamage::Describe() const {
   if (!Any())
     return {};

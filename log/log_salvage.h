@@ -80,9 +80,6 @@ TSalvageResult VisitReadableEntries(const TStepCallback& step, TVisit&& visit,
   return result;
 }
 
-// An entry of its own, with a copy of the view's text.
-std::unique_ptr<TLogItem> ItemOf(const TEntryView& entry);
-
 // The same pass, keeping the entries; `endPos`, when given, receives the
 // offset just past the last record read.
 TSalvageResult ReadReadableEntries(TSortedLogItems& entries, const TStepCallback& step = {},
