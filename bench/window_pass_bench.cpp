@@ -2,6 +2,7 @@
 // same pass of the command-line tool, and the gauge's own cost beside the
 // same core pass without it. Part of bench_list_window (Qt's offscreen
 // platform).
+#include <QCoreApplication>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -21,9 +22,9 @@
 #include "platform/testing/dialog_driver.h"
 #include "platform/testing/file_dialog_script.h"
 #include "res/resource_ids.h"
-#include "ui/gauge_window.h"
 #include "ui/list_window.h"
 #include "ui/main_window.h"
+#include "ui/pass_progress.h"
 #include "ui/report_window.h"
 
 namespace {
@@ -142,9 +143,11 @@ void BM_WindowReport(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowReport)->Apply(PairedAtLogSizes);
 
-// A core pass stepping a shown gauge, against the same pass with no steps at
-// all: what the gauge costs. The passes: the summary, the read and sort of the
-// list window, and the durable sort, whose syncs make it the noisiest.
+// A core pass with its progress window, as the window's passes show it,
+// against the same pass with no steps at all: what the gauge costs (the time
+// less lean_ms), made, painted and destroyed. The passes: the summary, the
+// read and sort of the list window, and the durable sort, whose syncs make it
+// the noisiest.
 bool GaugedPass(int pass, const TStepCallback& step) {
   if (pass == 0)
     return SummarizeLog(step).Status.Ok();
@@ -165,15 +168,15 @@ void BM_GaugeCost(benchmark::State& state) {
       std::filesystem::copy_file(log.Path, copy, std::filesystem::copy_options::overwrite_existing);
     }
     OpenBenchLog(pass == 2 ? copy : log.Path);
+    // The program's event loop runs between two commands; without it the
+    // window system's notices of every gauge shown so far pile up, and each
+    // show searches them.
+    QCoreApplication::processEvents();
   };
   RunPaired(state, log,
             {[&] {
-               TGaugeWindow gauge(&MainWindow(), "Sorting Log", static_cast<int>(count));
-               gauge.Create();
-               gauge.ShowWindow(SW_SHOW);
-               return GaugedPass(pass, [&gauge](std::uint32_t value) {
-                 gauge.SetGaugeValue(static_cast<int>(value));
-               });
+               TPassProgress progress(&MainWindow(), "Sorting Log", count);
+               return GaugedPass(pass, progress.Step());
              },
              [&] { return GaugedPass(pass, {}); }, fresh});
 }

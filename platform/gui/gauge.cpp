@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/gui/dc.h"
+#include "platform/gui/glyph_line.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/window_bridge.h"
 
@@ -34,13 +35,20 @@ std::string FormatGaugeLabel(std::string_view format, int value) {
 
 TGauge::TGauge(TWindow* parent, std::string_view labelFormat, int id, int x, int y, int w, int h,
                bool, int margin)
-    : TControl(parent, id, {}, x, y, w, h), Format(labelFormat), Margin(margin) {
+    : TControl(parent, id, {}, x, y, w, h),
+      Format(labelFormat),
+      Margin(margin),
+      LabelGlyphs(std::make_unique<TGlyphLine>()) {
   Attr.Style &= ~WS_TABSTOP;
 }
+
+TGauge::~TGauge() = default;
 
 QWidget* TGauge::MakeWidget(QWidget* parentWidget) {
   auto* widget = new TClientWidget(*this, parentWidget);
   widget->setFocusPolicy(Qt::NoFocus);
+  // Paint fills every pixel: what lies below need not be painted first.
+  widget->setAttribute(Qt::WA_OpaquePaintEvent);
   return widget;
 }
 
@@ -92,27 +100,41 @@ void TGauge::Paint(TDC& dc, bool, TRect&) {
   const QColor background = brush ? ToQColor(brush->GetColor()) : base;
   painter.fillRect(client, background);
 
-  // A sunken frame, then the bar inside the margin.
-  painter.setPen(widget->palette().dark().color());
-  painter.drawLine(client.topLeft(), client.topRight());
-  painter.drawLine(client.topLeft(), client.bottomLeft());
-  painter.setPen(widget->palette().light().color());
-  painter.drawLine(client.bottomLeft(), client.bottomRight());
-  painter.drawLine(client.topRight(), client.bottomRight());
+  // A sunken frame, then the bar inside the margin. Lines of one pixel as
+  // rectangles: the painter fills those far faster than it strokes lines.
+  const QColor dark = widget->palette().dark().color();
+  const QColor light = widget->palette().light().color();
+  painter.fillRect(QRect(client.left(), client.top(), client.width(), 1), dark);
+  painter.fillRect(QRect(client.left(), client.top(), 1, client.height()), dark);
+  painter.fillRect(QRect(client.left(), client.bottom(), client.width(), 1), light);
+  painter.fillRect(QRect(client.right(), client.top(), 1, client.height()), light);
   const QRect bar = client.adjusted(1 + Margin, 1 + Margin, -1 - Margin, -1 - Margin);
   const int filled = FilledWidth(Value);
   const QRect done(bar.left(), bar.top(), filled, bar.height());
   painter.fillRect(done, ToQColor(BarColor));
 
   // The label reads in the background colour over the bar, in the bar's
-  // colour beside it.
+  // colour beside it. Its glyphs are looked up once where the label allows:
+  // shaping it at every paint would be most of the paint's cost.
   const QString label = QtText(GetLabel());
+  QGlyphRun glyphs;
+  QSizeF size;
+  const bool fromGlyphs = LabelGlyphs->Layout(label, painter.font(), glyphs, size);
+  const QPointF at(bar.left() + (bar.width() - size.width()) / 2,
+                   bar.top() + (bar.height() - size.height()) / 2);
+  const auto draw = [&] {
+    if (fromGlyphs) {
+      painter.drawGlyphRun(at, glyphs);
+    } else {
+      painter.drawText(bar, Qt::AlignCenter, label);
+    }
+  };
   painter.save();
   painter.setClipRect(done);
   painter.setPen(ToQColor(dc.GetBkColor()));
-  painter.drawText(bar, Qt::AlignCenter, label);
+  draw();
   painter.setClipRect(QRect(done.right() + 1, bar.top(), bar.width() - filled, bar.height()));
   painter.setPen(ToQColor(BarColor));
-  painter.drawText(bar, Qt::AlignCenter, label);
+  draw();
   painter.restore();
 }

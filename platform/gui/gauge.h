@@ -1,11 +1,14 @@
 // TGauge: a horizontal bar that shows a value within a range, with a label.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/gui/color.h"
 #include "platform/gui/control.h"
+
+class TGlyphLine;
 
 class TGauge : public TControl {
  public:
@@ -15,6 +18,7 @@ class TGauge : public TControl {
   // drawn; the program has no other.
   TGauge(TWindow* parent, std::string_view labelFormat, int id, int x, int y, int w, int h,
          bool isHorizontal = true, int margin = 1);
+  ~TGauge() override;
 
   // A range whose top is not above its bottom is widened to bottom + 1.
   void SetRange(int min, int max);
@@ -36,6 +40,7 @@ class TGauge : public TControl {
   int Min = 0, Max = 100, Value = 0;
   int Margin;
   TColor BarColor{0, 0, 255};
+  std::unique_ptr<TGlyphLine> LabelGlyphs;
 };
 
 // The label for that value: "%d" is the value in decimal, "%%" a percent sign,

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include "platform/gui/dc.h"
@@ -99,6 +100,50 @@ TEST(GaugeTest, TheBarIsBlueUpToTheValueOnTheParentsBackground) {
   EXPECT_EQ(picture.pixelColor(barLeft + barWidth / 4 - 2, 30), QColor(0, 0, 255));
   EXPECT_EQ(picture.pixelColor(barLeft + barWidth / 4 + 2, 30), QColor(192, 192, 192));
   EXPECT_EQ(picture.pixelColor(237, 17), QColor(192, 192, 192));
+}
+
+// The box of the pixels in `area` that are neither colour of the bar's two
+// parts, split at `split`: the label's.
+QRect LabelBox(const QImage& image, const QRect& area, int split, QColor left, QColor right) {
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (image.pixelColor(x, y) != (x < split ? left : right))
+        box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+TEST(GaugeTest, TheLabelSitsWhereTheToolkitCentresItInBothColours) {
+  TGaugeHost host;
+  ASSERT_TRUE(host.Create());
+  host.ShowWindow(SW_SHOW);
+  TGauge& gauge = *host.Gauge;
+  gauge.SetRange(0, 2);
+  gauge.SetValue(1);  // the bar's split runs through the label
+  const QImage picture = gauge.GetHandle()->grab().toImage();
+  const QRect bar = gauge.GetHandle()->rect().adjusted(3, 3, -3, -3);
+  const int split = bar.left() + gauge.FilledWidth(1);
+  const QColor blue(0, 0, 255), grey(192, 192, 192);
+  const QRect drawn = LabelBox(picture, bar, split, blue, grey);
+  ASSERT_TRUE(drawn.isValid());
+  EXPECT_LT(drawn.left(), split);
+  EXPECT_GT(drawn.right(), split);
+
+  QImage expected(picture.size(), QImage::Format_RGB32);
+  expected.fill(grey);
+  {
+    QPainter painter(&expected);
+    painter.setFont(gauge.GetHandle()->font());
+    painter.setPen(Qt::black);
+    painter.drawText(bar, Qt::AlignCenter, QString::fromStdString(gauge.GetLabel()));
+  }
+  const QRect shaped = LabelBox(expected, bar, split, grey, grey);
+  EXPECT_NEAR(drawn.left(), shaped.left(), 1);
+  EXPECT_NEAR(drawn.right(), shaped.right(), 1);
+  EXPECT_NEAR(drawn.top(), shaped.top(), 1);
+  EXPECT_NEAR(drawn.bottom(), shaped.bottom(), 1);
 }
 
 }  // namespace
