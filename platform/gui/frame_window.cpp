@@ -32,8 +32,8 @@ void TFrameWindow::AssignAccelerators(std::vector<TAcceleratorTemplate> table) {
 }
 
 QWidget* TFrameWindow::GetClientHandle() const {
-  auto* frame = qobject_cast<QMainWindow*>(GetHandle());
-  return frame ? frame->centralWidget() : GetHandle();
+  auto* frame = dynamic_cast<TFrameWidget*>(GetHandle());
+  return frame ? frame->GetClient() : GetHandle();
 }
 
 QWidget* TFrameWindow::CreateWidget(QWidget* parentWidget) {
@@ -52,10 +52,10 @@ QWidget* TFrameWindow::CreateWidget(QWidget* parentWidget) {
 }
 
 void TFrameWindow::BuildMenu() {
-  auto* frame = qobject_cast<QMainWindow*>(GetHandle());
+  auto* frame = dynamic_cast<TFrameWidget*>(GetHandle());
   if (!frame)
     return;
   auto* bar = new QMenuBar(frame);
   BuildMenuBar(*bar, *Menu);
-  frame->setMenuBar(bar);
+  frame->SetMenuBar(bar);
 }

@@ -1,7 +1,9 @@
 #include "platform/gui/window_bridge.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QVariant>
 
 #include "platform/gui/dc.h"
@@ -25,9 +27,9 @@ TWindow* TWindowBridge::WindowOf(const QWidget* widget) {
 
 void TWindowBridge::SetOwner(QWidget& widget, TWindow* window) {
   widget.setProperty(OwnerProperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));
-  if (auto* frame = qobject_cast<QMainWindow*>(&widget); frame && frame->centralWidget()) {
-    frame->centralWidget()->setProperty(OwnerProperty,
-                                        QVariant::fromValue(reinterpret_cast<quintptr>(window)));
+  if (auto* frame = dynamic_cast<TFrameWidget*>(&widget)) {
+    frame->GetClient()->setProperty(OwnerProperty,
+                                    QVariant::fromValue(reinterpret_cast<quintptr>(window)));
   }
 }
 
@@ -83,9 +85,26 @@ void TClientWidget::resizeEvent(QResizeEvent* event) {
 }
 
 TFrameWidget::TFrameWidget(TWindow& window, QWidget* owner, Qt::WindowFlags flags)
-    : QMainWindow(owner, flags) {
-  setCentralWidget(new TClientWidget(window, this));
+    : QWidget(owner, flags), Client(new TClientWidget(window, this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Client);
   TWindowBridge::SetOwner(*this, &window);
+}
+
+QMenuBar* TFrameWidget::GetMenuBar() const {
+  return qobject_cast<QMenuBar*>(layout()->menuBar());
+}
+
+void TFrameWidget::SetMenuBar(QMenuBar* bar) {
+  QMenuBar* old = GetMenuBar();
+  layout()->setMenuBar(bar);
+  // The old one may be handling the command that replaces it.
+  if (old && old != bar) {
+    old->hide();
+    old->deleteLater();
+  }
 }
 
 void TFrameWidget::closeEvent(QCloseEvent* event) {
@@ -96,13 +115,13 @@ void TFrameWidget::closeEvent(QCloseEvent* event) {
 }
 
 void TFrameWidget::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
+  QWidget::moveEvent(event);
   if (TWindow* window = TWindowBridge::WindowOf(this))
     TWindowBridge::Moved(*window);
 }
 
 void TFrameWidget::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
+  QWidget::resizeEvent(event);
   if (TWindow* window = TWindowBridge::WindowOf(this))
     TWindowBridge::Moved(*window);
 }
@@ -113,11 +132,11 @@ bool TFrameWidget::event(QEvent* event) {
     if (TWindow* window = TWindowBridge::WindowOf(this))
       window->HandleMessage(WM_SYSCOLORCHANGE);
   }
-  return QMainWindow::event(event);
+  return QWidget::event(event);
 }
 
 void TFrameWidget::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
+  QWidget::changeEvent(event);
   TWindow* window = TWindowBridge::WindowOf(this);
   if (!window)
     return;

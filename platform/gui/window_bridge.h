@@ -2,11 +2,11 @@
 // platform layer).
 #pragma once
 
-#include <QMainWindow>
 #include <QWidget>
 
 #include "platform/gui/window.h"
 
+class QMenuBar;
 class QPainter;
 
 class TWindowBridge {
@@ -30,9 +30,17 @@ class TClientWidget : public QWidget {
 };
 
 // The top-level widget of a frame window: a menu bar above the client area.
-class TFrameWidget : public QMainWindow {
+// A plain widget with a box layout, not a main window: the program uses none
+// of a main window's docks and tool bars, and making one costs a third of
+// showing a small window such as the progress gauge.
+class TFrameWidget : public QWidget {
  public:
   TFrameWidget(TWindow& window, QWidget* owner, Qt::WindowFlags flags);
+
+  QWidget* GetClient() const { return Client; }
+  QMenuBar* GetMenuBar() const;
+  // Replaces the menu bar, if any; the frame owns it.
+  void SetMenuBar(QMenuBar* bar);
 
  protected:
   bool event(QEvent* event) override;
@@ -40,6 +48,9 @@ class TFrameWidget : public QMainWindow {
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+
+ private:
+  QWidget* Client;
 };
 
 // The nominal frame of a top-level window of that style: the window's outer

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest/QTest>
@@ -114,7 +113,7 @@ TEST(FrameWindowTest, ARightJustifiedPopupStandsRightOfTheOthersInReachOfTheArro
   window.Attr.H = 200;
   ASSERT_TRUE(window.Create());
   window.ShowWindow(SW_SHOW);
-  auto* bar = qobject_cast<QMainWindow*>(window.GetHandle())->menuBar();
+  auto* bar = window.GetHandle()->findChild<QMenuBar*>();
   QMenu* file = FindMenu(window, "&File");
   QMenu* help = FindMenu(window, "&Help");
   QMenu* log = FindMenu(window, "&Log");
