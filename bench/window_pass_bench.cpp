@@ -47,12 +47,22 @@ TMainWindow& MainWindow() {
   return *window;
 }
 
+// What the program's event loop does between two commands: it handles what
+// the window system reported and deletes the widgets of the windows closed.
+// Without a running loop neither happens, and what piles up slows every
+// window shown later.
+void RunEventLoopOnce() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void SendCommand(TWindow& window, unsigned id) {
   window.HandleMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
 // The list window opened and painted, against the read and sort it does,
-// with no window and no gauge.
+// with no window and no gauge. Each window benchmark lets the event loop run
+// between two passes, as the program does.
 void BM_WindowListFill(benchmark::State& state) {
   const TBenchLog& log = BenchLog(static_cast<std::uint32_t>(state.range(0)));
   OpenBenchLog(log.Path);
@@ -68,7 +78,7 @@ void BM_WindowListFill(benchmark::State& state) {
                TSortedLogItems entries;
                return ReadAllEntries(entries).Ok();
              },
-             {}});
+             RunEventLoopOnce});
 }
 BENCHMARK(BM_WindowListFill)->Apply(PairedAtLogSizes);
 
@@ -80,6 +90,7 @@ void BM_WindowSort(benchmark::State& state) {
   const auto fresh = [&] {
     std::filesystem::copy_file(log.Path, copy, std::filesystem::copy_options::overwrite_existing);
     OpenBenchLog(copy);
+    RunEventLoopOnce();
   };
   RunPaired(state, log,
             {[&] {
@@ -111,7 +122,7 @@ void BM_WindowExport(benchmark::State& state) {
              [&] {
                return Tool({"export", log.Path, out});
              },
-             {}});
+             RunEventLoopOnce});
 }
 BENCHMARK(BM_WindowExport)->Apply(PairedAtLogSizes);
 
@@ -139,7 +150,7 @@ void BM_WindowReport(benchmark::State& state) {
              [&] {
                return Tool({"report", log.Path, "--week"});
              },
-             {}});
+             RunEventLoopOnce});
 }
 BENCHMARK(BM_WindowReport)->Apply(PairedAtLogSizes);
 
@@ -168,10 +179,7 @@ void BM_GaugeCost(benchmark::State& state) {
       std::filesystem::copy_file(log.Path, copy, std::filesystem::copy_options::overwrite_existing);
     }
     OpenBenchLog(pass == 2 ? copy : log.Path);
-    // The program's event loop runs between two commands; without it the
-    // window system's notices of every gauge shown so far pile up, and each
-    // show searches them.
-    QCoreApplication::processEvents();
+    RunEventLoopOnce();
   };
   RunPaired(state, log,
             {[&] {
