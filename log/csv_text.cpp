@@ -15,7 +15,7 @@ std::string CsvField(std::string_view text) {
 
 std::string SpreadsheetSafeText(std::string_view text) {
   if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@'))
-    return "'" + std::string(text);
+    return std::string("'").append(text);
   return std::string(text);
 }
 

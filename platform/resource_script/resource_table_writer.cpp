@@ -28,8 +28,14 @@ std::string Hex(std::uint32_t value) {
 }
 
 std::string Rect(const TResourceRect& r) {
-  return "{" + std::to_string(r.X) + ", " + std::to_string(r.Y) + ", " + std::to_string(r.W) +
-         ", " + std::to_string(r.H) + "}";
+  // Appended piece by piece: gcc 12 warns wrongly of an overlap in "{" + std::string.
+  std::string text = "{";
+  for (const int part : {r.X, r.Y, r.W, r.H}) {
+    if (text.size() > 1)
+      text += ", ";
+    text += std::to_string(part);
+  }
+  return text + "}";
 }
 
 const char* KindName(TControlKind kind) {

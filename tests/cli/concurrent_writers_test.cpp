@@ -84,8 +84,9 @@ class ConcurrentWritersTest : public CliTest {
     const std::string path = CreateLog("log.kvo");
     TLogEntries entries;
     for (int i = 0; i < count; ++i)
-      entries.Append(
-          TypedEntry(1 + (i * 11) % 28, 2, 1995, 9, 0, 10, 0, "e" + std::to_string(i)).View());
+      entries.Append(TypedEntry(1 + (i * 11) % 28, 2, 1995, 9, 0, 10, 0,
+                                std::string("e").append(std::to_string(i)))
+                         .View());
     EXPECT_TRUE(RewriteLogEntries(entries).Ok());
     return path;
   }
