@@ -30,6 +30,11 @@ inline constexpr unsigned char kTagObject = 2;
 inline constexpr char kObjectBegin = '[';
 inline constexpr char kObjectEnd = ']';
 
+// The bytes every entry record begins with: tag, '[' and the class name with
+// its length.
+inline constexpr unsigned char kRecordStart[] = {kTagObject, kObjectBegin, 8,   'T', 'L', 'o',
+                                                 'g',        'I',          't', 'e', 'm'};
+
 // Bytes of a record before its activity string: tag, '[', name length, name,
 // version, date, start, stop.
 inline constexpr std::size_t kRecordPrefixSize = 1 + 1 + 1 + 8 + 4 + 4 + 4 + 4;

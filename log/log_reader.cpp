@@ -10,14 +10,7 @@
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 20;
-constexpr std::size_t kLongestRecord = log_format::RecordSize(TLogItem::kMaxStoredText);
-
-// The bytes every record the store writes begins with: tag, '[' and the
-// class name with its length.
-constexpr unsigned char kRecordStart[] = {
-    log_format::kTagObject, log_format::kObjectBegin, 8, 'T', 'L', 'o', 'g', 'I', 't', 'e', 'm'};
-static_assert(sizeof kRecordStart == 3 + TLogItem::kClassName.size());
-
+using log_format::kRecordStart;
 enum class TFrame { Ok, Cut, Missing, Unreadable };
 
 // Whether the `avail` bytes at `p` begin with a framed record; `size`
@@ -98,11 +91,6 @@ bool TLogReader::Fill(std::size_t needed) {
   return true;
 }
 
-void TLogReader::Consume(std::size_t n) {
-  Begin += n;
-  Pos += static_cast<std::uint32_t>(n);
-}
-
 TLogReader::TDecode TLogReader::Decode(TEntryView* entry, std::size_t& size) {
   // Most records lie wholly in the buffer already.
   if (End - Begin < kLongestRecord)
@@ -123,16 +111,6 @@ TLogReader::TDecode TLogReader::Decode(TEntryView* entry, std::size_t& size) {
   if (entry)
     ViewRecord(*entry, size);
   return TDecode::Ok;
-}
-
-void TLogReader::ViewRecord(TEntryView& entry, std::size_t size) const {
-  const unsigned char* p = Buffer.data() + Begin;
-  entry.Date = TLogDate(byte_coding::GetUint32(p + 15));
-  entry.StartTime = TLogTime(byte_coding::GetUint32(p + 19));
-  entry.StopTime = TLogTime(byte_coding::GetUint32(p + 23));
-  entry.Activity =
-      std::string_view(reinterpret_cast<const char*>(p) + log_format::kRecordPrefixSize + 1,
-                       size - log_format::RecordSize(0));
 }
 
 bool TLogReader::Plausible() {
@@ -203,7 +181,7 @@ bool TLogReader::ReadInto(TLogItem& item) {
   return true;
 }
 
-bool TLogReader::ReadView(TEntryView& entry) {
+bool TLogReader::ReadViewSlowly(TEntryView& entry) {
   using TCode = TStoreResult::TCode;
   if (Failed())
     return false;
@@ -212,13 +190,6 @@ bool TLogReader::ReadView(TEntryView& entry) {
   const auto atEnd = [this] { return !SkippedBytes.empty() && Pos == SalvageEnd; };
   if (Salvaging && atEnd())
     return false;
-  // Most records lie wholly in the buffer and are sound: read them straight.
-  if (End - Begin >= kLongestRecord &&
-      Frame(Buffer.data() + Begin, End - Begin, size) == TFrame::Ok) {
-    ViewRecord(entry, size);
-    Consume(size);
-    return true;
-  }
   TDecode decoded = Decode(&entry, size);
   if (decoded != TDecode::Ok && Salvaging && !Failed()) {
     if (decoded == TDecode::Ends || !SkipDamage() || atEnd())

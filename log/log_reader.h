@@ -9,10 +9,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "log/byte_coding.h"
+#include "log/log_format.h"
 #include "log/log_item.h"
 #include "log/store_result.h"
 
@@ -45,7 +48,18 @@ class TLogReader {
   bool ReadInto(TLogItem& item);
   // The same without a copy: the activity is a view of the reader's buffer,
   // valid until the next read.
-  bool ReadView(TEntryView& entry);
+  bool ReadView(TEntryView& entry) {
+    // A sound record wholly in the buffer, as nearly all are, is read here,
+    // inline in each pass's loop.
+    std::size_t size = 0;
+    if (End - Begin >= kLongestRecord && Error.Ok() &&
+        (SkippedBytes.empty() || Pos != SalvageEnd) && IsSoundRecord(Buffer.data() + Begin, size)) {
+      ViewRecord(entry, size);
+      Consume(size);
+      return true;
+    }
+    return ReadViewSlowly(entry);
+  }
 
   // Offset just past the last record read.
   std::uint32_t Position() const { return Pos; }
@@ -59,20 +73,46 @@ class TLogReader {
  private:
   enum class TDecode { Ok, Ends, EndsInside, Missing, Unreadable };
 
+  static constexpr std::size_t kLongestRecord = log_format::RecordSize(TLogItem::kMaxStoredText);
+  static_assert(sizeof log_format::kRecordStart == 3 + TLogItem::kClassName.size());
+
+  // Whether the kLongestRecord bytes or more at `p` begin with a framed
+  // record; `size` receives its length. The class version is not checked.
+  static bool IsSoundRecord(const unsigned char* p, std::size_t& size) {
+    if (std::memcmp(p, log_format::kRecordStart, sizeof log_format::kRecordStart) != 0)
+      return false;
+    const unsigned char lengthByte = p[log_format::kRecordPrefixSize];
+    size = log_format::RecordSize(lengthByte == log_format::kMissingString ? 0 : lengthByte);
+    return p[size - 1] == log_format::kObjectEnd;
+  }
+
+  bool ReadViewSlowly(TEntryView& entry);
+
   bool Fill(std::size_t needed);  // makes `needed` bytes available, or fails
   void Fail(TStoreResult::TCode code, std::string detail);
   // Decodes the record at Begin into `entry` (when given) without consuming
   // it; `size` receives its length.
   TDecode Decode(TEntryView* entry, std::size_t& size);
   // The record of `size` bytes at Begin, framed already, as a view.
-  void ViewRecord(TEntryView& entry, std::size_t size) const;
+  void ViewRecord(TEntryView& entry, std::size_t size) const {
+    const unsigned char* p = Buffer.data() + Begin;
+    entry.Date = TLogDate(byte_coding::GetUint32(p + 15));
+    entry.StartTime = TLogTime(byte_coding::GetUint32(p + 19));
+    entry.StopTime = TLogTime(byte_coding::GetUint32(p + 23));
+    entry.Activity =
+        std::string_view(reinterpret_cast<const char*>(p) + log_format::kRecordPrefixSize + 1,
+                         size - log_format::RecordSize(0));
+  }
   // Whether the record at Begin could be one the store wrote, and what
   // follows it decodes too or the end is reached.
   bool Plausible();
   // Moves past damaged bytes to the next plausible record; false when the end
   // is reached first.
   bool SkipDamage();
-  void Consume(std::size_t n);
+  void Consume(std::size_t n) {
+    Begin += n;
+    Pos += static_cast<std::uint32_t>(n);
+  }
 
   std::string Path;
   std::FILE* File = nullptr;
