@@ -13,9 +13,7 @@ constexpr std::size_t kSmallestRecord = log_format::RecordSize(0);
 constexpr std::size_t kLargestRecord = log_format::RecordSize(TLogItem::kMaxStoredText);
 
 bool IsRecordStart(const unsigned char* p) {
-  return p[0] == log_format::kTagObject && p[1] == log_format::kObjectBegin &&
-         p[2] == TLogItem::kClassName.size() &&
-         std::memcmp(p + 3, TLogItem::kClassName.data(), TLogItem::kClassName.size()) == 0;
+  return std::memcmp(p, log_format::kRecordStart, sizeof log_format::kRecordStart) == 0;
 }
 
 // Whether a whole record ends at `end`: some text length L puts a record's
@@ -88,8 +86,7 @@ int RecordBytesAt(const file_calls::TFile& file, std::uint32_t offset, std::uint
   if (!IsRecordStart(prefix))
     return 0;
   const unsigned char lengthByte = prefix[log_format::kRecordPrefixSize];
-  const std::size_t recordSize =
-      log_format::RecordSize(lengthByte == log_format::kMissingString ? 0 : lengthByte);
+  const std::size_t recordSize = log_format::RecordSizeFor(lengthByte);
   if (offset + recordSize > size)
     return 0;
   record.resize(recordSize);

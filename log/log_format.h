@@ -42,5 +42,9 @@ inline constexpr std::size_t kRecordPrefixSize = 1 + 1 + 1 + 8 + 4 + 4 + 4 + 4;
 inline constexpr std::size_t RecordSize(std::size_t textLength) {
   return kRecordPrefixSize + 1 + textLength + 1;
 }
+// The size of the record whose activity string has that length byte.
+inline constexpr std::size_t RecordSizeFor(unsigned char lengthByte) {
+  return RecordSize(lengthByte == kMissingString ? 0 : lengthByte);
+}
 
 }  // namespace log_format

@@ -27,7 +27,7 @@ inline TFrame Frame(const unsigned char* p, std::size_t avail, std::size_t& size
   if (avail < log_format::kRecordPrefixSize + 1)
     return TFrame::Cut;
   const unsigned char lengthByte = p[log_format::kRecordPrefixSize];
-  size = log_format::RecordSize(lengthByte == log_format::kMissingString ? 0 : lengthByte);
+  size = log_format::RecordSizeFor(lengthByte);
   if (avail < size)
     return TFrame::Cut;
   return p[size - 1] == log_format::kObjectEnd ? TFrame::Ok : TFrame::Unreadable;

@@ -74,7 +74,17 @@ class TLogReader {
   enum class TDecode { Ok, Ends, EndsInside, Missing, Unreadable };
 
   static constexpr std::size_t kLongestRecord = log_format::RecordSize(TLogItem::kMaxStoredText);
-  static_assert(sizeof log_format::kRecordStart == 3 + TLogItem::kClassName.size());
+  static_assert([] {
+    constexpr std::string_view name = TLogItem::kClassName;
+    const unsigned char* start = log_format::kRecordStart;
+    if (sizeof log_format::kRecordStart != 3 + name.size() || start[2] != name.size())
+      return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      if (start[3 + i] != static_cast<unsigned char>(name[i]))
+        return false;
+    }
+    return true;
+  }());
 
   // Whether the kLongestRecord bytes or more at `p` begin with a framed
   // record; `size` receives its length. The class version is not checked.
@@ -82,7 +92,7 @@ class TLogReader {
     if (std::memcmp(p, log_format::kRecordStart, sizeof log_format::kRecordStart) != 0)
       return false;
     const unsigned char lengthByte = p[log_format::kRecordPrefixSize];
-    size = log_format::RecordSize(lengthByte == log_format::kMissingString ? 0 : lengthByte);
+    size = log_format::RecordSizeFor(lengthByte);
     return p[size - 1] == log_format::kObjectEnd;
   }
 
