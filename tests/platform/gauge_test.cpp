@@ -31,6 +31,14 @@ class TGaugeHost : public TFrameWindow {
   TGauge* Gauge;
   const TBrush Background{TColor(192, 192, 192)};
 
+  // The gauge of the window created and shown, with that range.
+  TGauge& Shown(int min, int max) {
+    EXPECT_TRUE(Create());
+    ShowWindow(SW_SHOW);
+    Gauge->SetRange(min, max);
+    return *Gauge;
+  }
+
   HBRUSH EvCtlColor(HDC dc, HWND, unsigned) {
     dc->SetBkColor(Background.GetColor());
     return &Background;
@@ -69,10 +77,7 @@ TEST(GaugeTest, TheRangeIsWidenedAndTheValueClamped) {
 
 TEST(GaugeTest, APaintSentAfterAChangeDrawsAtOnceAndAnUnchangedValueNot) {
   TGaugeHost host;
-  ASSERT_TRUE(host.Create());
-  host.ShowWindow(SW_SHOW);
-  TGauge& gauge = *host.Gauge;
-  gauge.SetRange(0, 4);
+  TGauge& gauge = host.Shown(0, 4);
   TPaintCounter counter;
   gauge.GetHandle()->installEventFilter(&counter);
 
@@ -89,10 +94,7 @@ TEST(GaugeTest, APaintSentAfterAChangeDrawsAtOnceAndAnUnchangedValueNot) {
 
 TEST(GaugeTest, TheBarIsBlueUpToTheValueOnTheParentsBackground) {
   TGaugeHost host;
-  ASSERT_TRUE(host.Create());
-  host.ShowWindow(SW_SHOW);
-  TGauge& gauge = *host.Gauge;
-  gauge.SetRange(0, 4);
+  TGauge& gauge = host.Shown(0, 4);
   gauge.SetValue(1);  // a quarter of the bar
   const QImage picture = gauge.GetHandle()->grab().toImage();
   const int barLeft = 1 + 2, barWidth = 240 - 2 * (1 + 2);
@@ -117,10 +119,7 @@ QRect LabelBox(const QImage& image, const QRect& area, int split, QColor left, Q
 
 TEST(GaugeTest, TheLabelSitsWhereTheToolkitCentresItInBothColours) {
   TGaugeHost host;
-  ASSERT_TRUE(host.Create());
-  host.ShowWindow(SW_SHOW);
-  TGauge& gauge = *host.Gauge;
-  gauge.SetRange(0, 2);
+  TGauge& gauge = host.Shown(0, 2);
   gauge.SetValue(1);  // the bar's split runs through the label
   const QImage picture = gauge.GetHandle()->grab().toImage();
   const QRect bar = gauge.GetHandle()->rect().adjusted(3, 3, -3, -3);
