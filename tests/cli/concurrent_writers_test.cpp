@@ -199,15 +199,21 @@ TEST_F(ConcurrentWritersTest, ASortKilledAtAnyMomentLeavesEveryEntry) {
     takes = std::min(takes, std::chrono::steady_clock::now() - before);
   }
   std::mt19937 random(8);
-  std::uniform_int_distribution<long> moment(
-      0, std::chrono::duration_cast<std::chrono::microseconds>(takes).count());
+  long window = std::chrono::duration_cast<std::chrono::microseconds>(takes).count();
   int killed = 0;
   for (int attempt = 0; attempt < 50; ++attempt) {
     WriteFileBytes(path, base);
+    const long moment = std::uniform_int_distribution<long>(0, window)(random);
     const pid_t sort = Spawn({{"sort", path}});
-    std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+    std::this_thread::sleep_for(std::chrono::microseconds(moment));
     kill(sort, SIGKILL);
-    killed += Wait(sort) == 128 + SIGKILL;
+    if (Wait(sort) == 128 + SIGKILL) {
+      ++killed;
+    } else {
+      // It ended first: on a machine whose load drops, the runs get faster
+      // than the ones timed, and the kills come ever earlier.
+      window = std::max(moment, 1000L);
+    }
     std::vector<std::string> texts = Activities(path);
     std::sort(texts.begin(), texts.end());
     ASSERT_EQ(texts, expected) << "attempt " << attempt;
