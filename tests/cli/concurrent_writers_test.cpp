@@ -11,6 +11,7 @@
 #include <functional>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "cli/run_cli.h"
 #include "log/log_entries.h"
@@ -69,6 +70,29 @@ class ConcurrentWritersTest : public CliTest {
     _exit(0);
   }
 
+  // A child that runs the tool with `args` and waits 100 ms at each `call`
+  // the tool makes; returns once the child has reached the first.
+  static pid_t SpawnPausingAt(std::vector<std::string> args, file_calls::TCall call) {
+    int ready[2];
+    EXPECT_EQ(pipe(ready), 0);
+    const pid_t child = Spawn({std::move(args)}, [&] {
+      close(ready[0]);
+      file_calls::SetFaultHook([&, said = false](file_calls::TCall made) mutable {
+        if (made == call) {
+          if (!std::exchange(said, true))
+            (void)!write(ready[1], "x", 1);
+          std::this_thread::sleep_for(100ms);
+        }
+        return 0;
+      });
+    });
+    close(ready[1]);
+    char byte;
+    EXPECT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    return child;
+  }
+
   static int Wait(pid_t child) {
     int status = 0;
     waitpid(child, &status, 0);
@@ -121,28 +145,14 @@ TEST_F(ConcurrentWritersTest, FourProcessesAppending250EachLeave1000Entries) {
 
 TEST_F(ConcurrentWritersTest, AddsDuringASortAreAllKept) {
   const std::string path = MakeLog(3000);
-  // The sort says when it has read every entry and is about to rename its
-  // new file over the log, and waits a while there: the adds come then.
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t sort = Spawn({{"sort", path}}, [&] {
-    file_calls::SetFaultHook([&](file_calls::TCall call) {
-      if (call == file_calls::TCall::Rename) {
-        (void)!write(ready[1], "x", 1);
-        std::this_thread::sleep_for(100ms);
-      }
-      return 0;
-    });
-  });
-  char byte;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  // The sort waits a while when it has read every entry and is about to
+  // rename its new file over the log: the adds come then.
+  const pid_t sort = SpawnPausingAt({"sort", path}, file_calls::TCall::Rename);
   for (int i = 0; i < 3; ++i) {
     const TCliRun run = Run(Add(path, "added " + std::to_string(i)));
     EXPECT_EQ(run.Code, 0) << run.Err;
   }
   EXPECT_EQ(Wait(sort), 0);
-  close(ready[0]);
-  close(ready[1]);
 
   const std::vector<std::string> texts = Activities(path);
   EXPECT_EQ(texts.size(), 3003u);
@@ -157,26 +167,12 @@ TEST_F(ConcurrentWritersTest, AnAddDuringARepairIsKept) {
   std::string bytes = ReadFileBytes(path);
   bytes[LogOptions.FirstEntryPos + 1] = 'X';  // the first record no longer reads
   WriteFileBytes(path, bytes);
-  // The repair says when it is about to lock the log, and waits a while
-  // there: the add comes then.
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t repair = Spawn({{"repair", path}}, [&] {
-    file_calls::SetFaultHook([&](file_calls::TCall call) {
-      if (call == file_calls::TCall::Lock) {
-        (void)!write(ready[1], "x", 1);
-        std::this_thread::sleep_for(100ms);
-      }
-      return 0;
-    });
-  });
-  char byte;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  // The repair waits a while when it is about to lock the log: the add comes
+  // then.
+  const pid_t repair = SpawnPausingAt({"repair", path}, file_calls::TCall::Lock);
   const TCliRun run = Run(Add(path, "added during the repair"));
   EXPECT_EQ(run.Code, 0) << run.Err;
   EXPECT_EQ(Wait(repair), 0);
-  close(ready[0]);
-  close(ready[1]);
 
   const std::vector<std::string> texts = Activities(path);
   EXPECT_EQ(texts.size(), 3000u);
